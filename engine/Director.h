@@ -1,0 +1,126 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/EventDispatcher.h"
+#include "engine/Ref.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+class Scene;
+
+struct GLContextAttrs {
+  int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8, depthBits = 24, stencilBits = 8,
+      multisamplingCount = 0;
+};
+
+// The window's stand-in: its frame is the window size.
+class GLView : public Ref {
+ public:
+  static GLView* create(const std::string& title);
+  static void setGLContextAttrs(const GLContextAttrs& attrs);
+  static GLContextAttrs getGLContextAttrs();
+  const std::string& title() const { return title_; }
+
+ private:
+  std::string title_;
+};
+
+// Owns the frame loop and the scene stack. Every change of the stack is a request, applied
+// at the frame's switch point, never inside the caller.
+//
+// One frame, in this order:
+//   1. tasks queued for the engine thread (the Java side's answers)
+//   2. queued input (touches, keys)
+//   3. scheduler (timers)
+//   4. actions
+//   5. scene-stack requests
+//   6. the frame's observers (particle reports, pictures asked for)
+//   7. the autorelease pool is drained
+class Director {
+ public:
+  // --- window, view, loop settings
+  Size getWinSize() const { return winSize_; }
+  void setWinSize(const Size& s) { winSize_ = s; }
+  GLView* getOpenGLView() const { return view_.get(); }
+  void setOpenGLView(GLView* view) { view_ = view; }
+  void setAnimationInterval(double seconds);
+  double getAnimationInterval() const { return interval_; }
+  void setDisplayStats(bool on) { displayStats_ = on; }
+  bool isDisplayStats() const { return displayStats_; }
+  // Background and foreground: no frames run while stopped, and the first frame after a
+  // restart does not jump by the time spent stopped.
+  void stopAnimation();
+  void startAnimation();
+  bool isAnimating() const { return animating_; }
+
+  // --- scene stack (requests)
+  void runWithScene(Scene* scene);
+  void pushScene(Scene* scene);
+  void popScene();
+  void popToRootScene();
+  void replaceScene(Scene* scene);
+  void end();
+  bool hasEnded() const { return ended_; }
+  Scene* getRunningScene() const;
+  size_t getStackDepth() const { return stack_.size(); }
+  const std::vector<RefPtr<Scene>>& getStack() const { return stack_; }
+  // "MainMenu, LevelScreen": the stack from the root up.
+  std::string describeStack() const;
+
+  // --- clock and loop
+  Micros now() const { return now_; }
+  uint64_t frameCount() const { return frames_; }
+  // Runs one frame (nothing while stopped or ended).
+  void mainLoop();
+  // Runs a callable on the engine thread at the start of the next frame; any thread may call it.
+  void performOnEngineThread(std::function<void()> task);
+  // Queues input for the next frame.
+  void queueTouches(TouchPhase phase, std::vector<RefPtr<Touch>> touches);
+  void queueKey(int keyCode, bool pressed);
+  // Called at step 6 of every frame.
+  void addFrameObserver(std::function<void()> observer);
+
+ private:
+  friend class Engine;
+  struct Request {
+    enum Kind { Run, Push, Pop, PopToRoot, Replace, End } kind;
+    RefPtr<Scene> scene;
+  };
+  struct Input {
+    bool isKey = false;
+    int keyCode = 0;
+    bool pressed = false;
+    TouchPhase phase = TouchPhase::Began;
+    std::vector<RefPtr<Touch>> touches;
+  };
+  void applyRequests();
+  void enter(Scene* s);
+  void leave(Scene* s, bool cleanup);
+  void logStack(const char* what);
+  void shutdown();
+
+  Size winSize_;
+  RefPtr<GLView> view_;
+  double interval_ = 1.0 / 60;
+  bool displayStats_ = false;
+  bool animating_ = true;
+  bool ended_ = false;
+  // The clock: frames since the last (re)start are placed at exact multiples of the interval.
+  Micros now_ = 0, epoch_ = 0;
+  uint64_t framesSinceEpoch_ = 0, frames_ = 0;
+  bool firstFrame_ = true;
+  std::vector<RefPtr<Scene>> stack_;
+  std::vector<Request> requests_;
+  std::vector<Input> input_;
+  std::mutex tasksMutex_;
+  std::deque<std::function<void()>> tasks_;
+  std::vector<std::function<void()>> observers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Action.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventLog.h"
+#include "engine/Platform.h"
+#include "engine/Scheduler.h"
+#include "engine/Settings.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+struct EngineConfig {
+  Size window{1136, 640};
+  std::vector<std::string> assetDirs;
+  // The writable directory; the settings store keeps its file here.
+  std::string writableDir;
+};
+
+// The one engine: every service of the layer, reachable from anywhere on the engine thread.
+class Engine {
+ public:
+  static Engine& start(const EngineConfig& config);
+  // Ends the scenes, drains every pool and forgets the engine.
+  static void shutdown();
+  static Engine& get();
+  static bool exists();
+
+  Director& director() { return director_; }
+  Scheduler& scheduler() { return scheduler_; }
+  ActionManager& actions() { return actions_; }
+  EventDispatcher& events() { return dispatcher_; }
+  Audio& audio() { return audio_; }
+  Settings& settings() { return *settings_; }
+  TextureCache& textures() { return textures_; }
+  EventLog& log() { return log_; }
+  Platform& platform() { return platform_; }
+  const EngineConfig& config() const { return config_; }
+
+  // The frame's pool: releases what was autoreleased.
+  void autorelease(Ref* r) { pool_.push_back(r); }
+  void drainPool();
+  size_t pooled() const { return pool_.size(); }
+  // Nodes alive now (for tests that bound growth).
+  static long liveNodes();
+
+ private:
+  explicit Engine(const EngineConfig& config);
+  ~Engine();
+
+  EngineConfig config_;
+  EventLog log_;
+  Platform platform_;
+  Director director_;
+  Scheduler scheduler_;
+  ActionManager actions_;
+  EventDispatcher dispatcher_;
+  Audio audio_;
+  std::unique_ptr<Settings> settings_;
+  TextureCache textures_;
+  std::vector<Ref*> pool_;
+};
+
+// Short forms.
+inline Director& director() { return Engine::get().director(); }
+inline EventLog& eventLog() { return Engine::get().log(); }
+
+}  // namespace engine

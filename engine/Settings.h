@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+// The persistent key-value store. Every set reaches the file at once and atomically
+// (a temporary file renamed over the old one), so a crash leaves the old file or the new,
+// never half of one. A missing, truncated or garbled file reads as an empty store.
+class Settings {
+ public:
+  // Opens (reads) the store kept in this file.
+  explicit Settings(std::string path);
+
+  bool getBool(const std::string& key, bool fallback = false) const;
+  int getInt(const std::string& key, int fallback = 0) const;
+  float getFloat(const std::string& key, float fallback = 0) const;
+  std::string getString(const std::string& key, const std::string& fallback = "") const;
+  void setBool(const std::string& key, bool v);
+  void setInt(const std::string& key, int v);
+  void setFloat(const std::string& key, float v);
+  void setString(const std::string& key, const std::string& v);
+  bool has(const std::string& key) const { return values_.count(key) != 0; }
+  void erase(const std::string& key);
+  void flush();
+  // "key = value" lines in key order.
+  std::string dump() const;
+  const std::string& path() const { return path_; }
+  // Whether the last write reached the file.
+  bool lastWriteOk() const { return lastWriteOk_; }
+
+ private:
+  struct Value {
+    char type;  // b, i, f, s
+    std::string text;
+  };
+  void set(const std::string& key, char type, const std::string& text);
+  const Value* find(const std::string& key, char type) const;
+  void load();
+  void save();
+
+  std::string path_;
+  std::map<std::string, Value> values_;
+  bool lastWriteOk_ = true;
+};
+
+}  // namespace engine

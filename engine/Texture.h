@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+// An image by file name. Its size comes from the file's PNG header; pixels are decoded
+// only when something draws it.
+class Texture : public Ref {
+ public:
+  Texture(std::string file, std::string path, Size size, bool found);
+  const std::string& file() const { return file_; }
+  // Full path of the asset, empty when it was not found.
+  const std::string& path() const { return path_; }
+  const Size& size() const { return size_; }
+  bool found() const { return found_; }
+  // Straight-alpha RGBA rows, top row first; empty when missing or undecodable.
+  const std::vector<uint8_t>& pixels();
+
+ private:
+  std::string file_, path_;
+  Size size_;
+  bool found_;
+  bool decoded_ = false;
+  std::vector<uint8_t> pixels_;
+};
+
+class TextureCache {
+ public:
+  // The size a missing picture gets.
+  static Size fallbackSize() { return {100, 100}; }
+
+  Texture* addImage(const std::string& file);
+  // Drops every cached texture; live sprites keep theirs.
+  void removeAllTextures();
+  size_t cachedCount() const { return textures_.size(); }
+  size_t loadCount() const { return loads_; }
+  size_t purgeCount() const { return purges_; }
+
+ private:
+  std::map<std::string, RefPtr<Texture>> textures_;
+  size_t loads_ = 0;
+  size_t purges_ = 0;
+};
+
+}  // namespace engine
