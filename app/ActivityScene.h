@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/EventDispatcher.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+// The frame every scene class is built on: the factory, the setup order, design scaling
+// from 1136 x 640, the first-touch listener and the back key.
+class ActivityScene : public engine::Layer {
+ public:
+  static constexpr float kDesignWidth = 1136;
+  static constexpr float kDesignHeight = 640;
+
+  // The factory of every scene class: value-initialised members, windowSize read before the
+  // setup; yields nothing when the setup fails.
+  template <class T>
+  static T* createLayer() {
+    T* layer = new (std::nothrow) T();
+    if (!layer) return nullptr;
+    layer->windowSize = engine::director().getWinSize();
+    if (!layer->init()) {
+      layer->release();
+      return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+  }
+
+  // Sets the enabled flag of touchListener.
+  void TouchEnable(bool enabled);
+  // Plays a file once as an effect, whatever "BG_Sound" says.
+  void CallSound(const char* file);
+  // A particle burst at a layer position, z-order 50, scaled by minScale, removed after 3.0 s.
+  void CallPartical(engine::Vec2 position, const char* plistFile);
+
+  engine::Size windowSize;
+  engine::Vec2 designScale;
+  float minScale = 0;
+  engine::Vec2 touchPoint;
+  engine::EventListenerTouchAllAtOnce* touchListener = nullptr;
+  // The newest burst of CallPartical while it is alive; null once it is removed.
+  engine::ParticleSystem* partical = nullptr;
+
+ protected:
+  // Setup steps 1 to 3: the layer's own setup, touchListener, designScale and minScale.
+  bool initFrame();
+  // Setup step 5: the key listener whose key-released callback is backKeyHandler.
+  void addBackKeyListener();
+
+  // A design point placed on the layer: design x designScale.
+  engine::Vec2 designPoint(float x, float y) const;
+  // A full-screen background: window centre, scaled by designScale per axis.
+  engine::Sprite* addBackground(const char* file, int zOrder = 0);
+  // The default home button: "Level_Screennext_button.png", design (60, 580), minScale, z 1000.
+  engine::Sprite* addHomeButton();
+  // The default home-button action: stop all effects, play "next.mp3", SceneManager::GoBack.
+  void homeButtonPressed();
+  // The first touch of an event in this layer's space; false when the event has none.
+  bool firstTouch(const std::vector<engine::Touch*>& touches, engine::Vec2* point) const;
+  // Whether a node's bounding box contains a point of its parent's space.
+  static bool hits(const engine::Node* node, const engine::Vec2& pointInParent);
+
+  virtual void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event);
+  virtual void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event);
+  virtual void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
+  // Acts on key code 6 only; default: stop all effects, SceneManager::GoBack.
+  virtual void backKeyHandler(int keyCode, engine::Event* event);
+};

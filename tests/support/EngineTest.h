@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+// A fresh engine per test: a window, an empty writable directory and an asset directory
+// for fixture images. Points are design units (1136 x 640) unless a name says window.
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Restarts the engine with another window size (the directories stay).
+  void restartEngine(engine::Size window);
+
+  // A real PNG of a known size (and one colour) in the asset directory.
+  void addImage(const std::string& file, int width, int height, engine::Color4B fill = {255, 255, 255, 255});
+  // A file with these bytes in the asset directory (property lists, fonts, broken files).
+  void addAsset(const std::string& file, const std::string& bytes);
+
+  void scriptArc4(const std::vector<uint32_t>& values);
+  void scriptRand(const std::vector<uint32_t>& values);
+
+  // One frame of the frame interval.
+  void frame();
+  // Frames of the frame interval until the clock has advanced by the seconds.
+  void advance(double seconds);
+  double now() const;
+
+  // Input at a design point (x designScale of the window), delivered at the next frame.
+  void press(engine::Vec2 design, int id = 0);
+  void move(engine::Vec2 design, int id = 0);
+  void release(engine::Vec2 design, int id = 0);
+  void cancel(engine::Vec2 design, int id = 0);
+  // Press, one frame, release at the same point, one frame.
+  void tap(engine::Vec2 design);
+  // The same at a window point (origin bottom-left).
+  void pressWindow(engine::Vec2 window, int id = 0);
+  void moveWindow(engine::Vec2 window, int id = 0);
+  void releaseWindow(engine::Vec2 window, int id = 0);
+  void tapWindow(engine::Vec2 window);
+  void pressKey(int code);
+  void releaseKey(int code);
+  // The back key pressed and released, a frame each.
+  void backKey();
+
+  // The event log: every line, or the texts of one kind.
+  std::vector<std::string> lines() const;
+  std::vector<std::string> events(const std::string& kind) const;
+  void clearLog();
+
+  engine::Scene* running() const;
+  // Depth-first, in drawing order, from the running scene (or a given root).
+  std::vector<engine::Node*> findAll(const std::function<bool(engine::Node*)>& pred,
+                                     engine::Node* root = nullptr) const;
+  engine::Sprite* findSprite(const std::string& file, engine::Node* root = nullptr) const;
+  std::vector<engine::Sprite*> findSprites(const std::string& file, engine::Node* root = nullptr) const;
+  engine::Node* findByName(const std::string& name, engine::Node* root = nullptr) const;
+  size_t nodeCount() const;
+
+  engine::Engine& eng() const { return engine::Engine::get(); }
+  engine::Settings& settings() const { return eng().settings(); }
+
+  engine::Size window{1136, 640};
+  std::string assetDir;
+  std::string writableDir;
+
+ private:
+  void touch(engine::TouchPhase phase, engine::Vec2 window, int id);
+  std::vector<engine::Vec2> lastView_ = std::vector<engine::Vec2>(16);
+  std::string root_;
+};
