@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,11 @@ class ActivityScene : public engine::Layer {
     layer->autorelease();
     return layer;
   }
+
+  // Purges the texture cache, builds a layer and shows it in a new scene: replacing the running
+  // scene, or pushed over it; run as the first scene when none runs. A factory that yields
+  // nothing changes nothing.
+  static void openScene(const std::function<engine::Layer*()>& factory, bool replace);
 
   // Sets the enabled flag of touchListener.
   void TouchEnable(bool enabled);

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+
 // The one place where activities are opened and left.
 class SceneManager {
  public:
@@ -26,4 +31,29 @@ class SceneManager {
 
   // Starts the way back: asks the Java side, which answers with myCppFunction.
   static void GoBack();
+
+  using LayerFactory = std::function<engine::Layer*()>;
+  // Opens an activity in a new scene. Over the title scene or the chooser it is pushed, so the
+  // way back ends there; over another activity it replaces that one, so activities that open
+  // one another never grow the stack. A factory that yields nothing opens nothing.
+  static void open(const LayerFactory& factory);
+  // The same, but pushed over a Keeper too: a scene that the opened one pops back to.
+  template <class Keeper>
+  static void openOver(const LayerFactory& factory) {
+    openActivity(factory, runningIs<Keeper>());
+  }
+
+  // Whether the running scene holds a layer of class T.
+  template <class T>
+  static bool runningIs() {
+    engine::Scene* scene = engine::director().getRunningScene();
+    if (!scene) return false;
+    for (const auto& child : scene->getChildren()) {
+      if (dynamic_cast<const T*>(child.get())) return true;
+    }
+    return false;
+  }
+
+ private:
+  static void openActivity(const LayerFactory& factory, bool pushOverRunning);
 };

@@ -1,0 +1,124 @@
+#include "app/ActivityScene.h"
+
+#include "app/SceneManager.h"
+#include "engine/Action.h"
+
+using engine::Engine;
+using engine::Event;
+using engine::Touch;
+using engine::Vec2;
+
+void ActivityScene::openScene(const std::function<engine::Layer*()>& factory, bool replace) {
+  Engine::get().textures().removeAllTextures();
+  engine::Layer* layer = factory ? factory() : nullptr;
+  // A scene without its layer would show nothing and trap the child: stay where we are.
+  if (!layer) return;
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(layer);
+  engine::Director& director = engine::director();
+  if (!director.getRunningScene()) {
+    director.runWithScene(scene);
+  } else if (replace) {
+    director.replaceScene(scene);
+  } else {
+    director.pushScene(scene);
+  }
+}
+
+bool ActivityScene::initFrame() {
+  if (!Layer::init()) return false;
+
+  touchListener = engine::EventListenerTouchAllAtOnce::create();
+  touchListener->onTouchesBegan = [this](const std::vector<Touch*>& touches, Event* event) {
+    onTouchesBegan(touches, event);
+  };
+  touchListener->onTouchesMoved = [this](const std::vector<Touch*>& touches, Event* event) {
+    onTouchesMoved(touches, event);
+  };
+  touchListener->onTouchesEnded = [this](const std::vector<Touch*>& touches, Event* event) {
+    onTouchesEnded(touches, event);
+  };
+  Engine::get().events().addEventListenerWithSceneGraphPriority(touchListener, this);
+
+  designScale = Vec2(windowSize.width / kDesignWidth, windowSize.height / kDesignHeight);
+  minScale = designScale.x < designScale.y ? designScale.x : designScale.y;
+  return true;
+}
+
+void ActivityScene::addBackKeyListener() {
+  auto* keys = engine::EventListenerKeyboard::create();
+  keys->onKeyReleased = [this](int keyCode, Event* event) { backKeyHandler(keyCode, event); };
+  Engine::get().events().addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+void ActivityScene::TouchEnable(bool enabled) {
+  if (touchListener) touchListener->setEnabled(enabled);
+}
+
+void ActivityScene::CallSound(const char* file) {
+  Engine::get().audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
+
+void ActivityScene::CallPartical(Vec2 position, const char* plistFile) {
+  engine::ParticleSystem* burst = engine::ParticleSystem::create(plistFile);
+  if (!burst) return;
+  burst->setVisible(true);
+  addChild(burst, 50);
+  burst->setPosition(position);
+  burst->setScale(minScale);
+  partical = burst;
+  // A newer burst may have taken the member by the time this one goes.
+  auto forget = engine::CallFunc::create([this, burst] {
+    if (partical == burst) partical = nullptr;
+  });
+  burst->runAction(
+      engine::Sequence::create(engine::DelayTime::create(3.0f), forget, engine::RemoveSelf::create()));
+}
+
+Vec2 ActivityScene::designPoint(float x, float y) const {
+  return Vec2(x * designScale.x, y * designScale.y);
+}
+
+engine::Sprite* ActivityScene::addBackground(const char* file, int zOrder) {
+  engine::Sprite* background = engine::Sprite::create(file);
+  background->setPosition(windowSize.width * 0.5f, windowSize.height * 0.5f);
+  background->setScale(designScale.x, designScale.y);
+  addChild(background, zOrder);
+  return background;
+}
+
+engine::Sprite* ActivityScene::addHomeButton() {
+  engine::Sprite* button = engine::Sprite::create("Level_Screennext_button.png");
+  button->setPosition(designPoint(60, 580));
+  button->setScale(minScale);
+  addChild(button, 1000);
+  return button;
+}
+
+void ActivityScene::homeButtonPressed() {
+  engine::Audio& audio = Engine::get().audio();
+  audio.stopAllEffects();
+  CallSound("next.mp3");
+  SceneManager::GoBack();
+}
+
+bool ActivityScene::firstTouch(const std::vector<Touch*>& touches, Vec2* point) const {
+  if (touches.empty() || !touches.front()) return false;
+  *point = convertToNodeSpace(touches.front()->getLocation());
+  return true;
+}
+
+bool ActivityScene::hits(const engine::Node* node, const Vec2& pointInParent) {
+  return node && node->getBoundingBox().containsPoint(pointInParent);
+}
+
+// A scene that does not use a handler leaves it doing nothing.
+void ActivityScene::onTouchesBegan(const std::vector<Touch*>&, Event*) {}
+void ActivityScene::onTouchesMoved(const std::vector<Touch*>&, Event*) {}
+void ActivityScene::onTouchesEnded(const std::vector<Touch*>&, Event*) {}
+
+void ActivityScene::backKeyHandler(int keyCode, Event*) {
+  if (keyCode != engine::kKeyBack) return;
+  Engine::get().audio().stopAllEffects();
+  SceneManager::GoBack();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/ActivityScene.h"
+
+// The activity chooser: fifteen icons on three pages of a tablet, page arrows, home button.
+class LevelScreen : public ActivityScene {
+ public:
+  static constexpr int kIconCount = 15;
+  static constexpr int kPageCount = 3;
+  // The arrows' opacityState.
+  static constexpr uint8_t kArrowEnabled = 255;
+  static constexpr uint8_t kArrowDisabled = 230;
+
+  static LevelScreen* create() { return createLayer<LevelScreen>(); }
+
+  bool init() override;
+
+  // Shows a page (clamped to 1..3): arrows, visible icons, stored page. Yields the page shown.
+  int ShowPage(int page);
+  // The arrows' page change by step -1 or +1, locking touch for 1.0 s.
+  void PageChange(int step);
+  // Pops an icon in from scale 0 after a delay.
+  void iconPopIn(engine::Node* icon, float delay);
+
+  engine::Sprite* background = nullptr;
+  engine::Sprite* chooserTablet = nullptr;
+  engine::Sprite* homeButton = nullptr;
+  engine::Sprite* prevPageArrow = nullptr;
+  engine::Sprite* nextPageArrow = nullptr;
+  engine::Sprite* gameIcons[kIconCount] = {};
+
+ protected:
+  void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
+  void backKeyHandler(int keyCode, engine::Event* event) override;
+
+ private:
+  void openIcon(int number);
+  void goToTitle();
+};

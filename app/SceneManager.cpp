@@ -1,0 +1,38 @@
+#include "app/SceneManager.h"
+
+#include "app/ActivityScene.h"
+#include "app/InterfaceJNI.h"
+#include "app/LevelScreen.h"
+#include "app/MainMenu.h"
+
+void SceneManager::open(const LayerFactory& factory) { openActivity(factory, false); }
+
+void SceneManager::openActivity(const LayerFactory& factory, bool pushOverRunning) {
+  bool atRoot = runningIs<MainMenu>() || runningIs<LevelScreen>();
+  ActivityScene::openScene(factory, !(atRoot || pushOverRunning));
+}
+
+// The activities whose scenes are not in the tree yet open nothing; each becomes one line,
+// e.g. open(&MoleHoleScreen::create), once its scene builds.
+void SceneManager::OnPlayArea() {}
+void SceneManager::OnAnimal_Sound_Learn() {}
+void SceneManager::OnVehicleLearn() {}
+void SceneManager::OnShapeScreenLearing() {}
+void SceneManager::OnColoring_Fruit() {}
+void SceneManager::OnMemory_Screen() {}
+void SceneManager::OnSorted_By_Size() {}
+void SceneManager::OnJointPicture() {}
+void SceneManager::OnChat_Screen() {}
+void SceneManager::OnMoleHoleScreen() {}
+void SceneManager::OnTwinckle_LittleStar() {}
+void SceneManager::OnCnt_ChooseBunch() {}
+void SceneManager::OnParashoot() {}
+// The jigsaw pops itself back to the puzzle chooser, so it is pushed over it:
+// openOver<Cnt_ChooseBunch>(&Puzzle_4_6_Screen::create).
+void SceneManager::OnPuzzle_4_6_Screen() {}
+void SceneManager::OnShape_Screen() {}
+void SceneManager::OnSort_By_Color() {}
+void SceneManager::OnJoney_Joney() {}
+void SceneManager::OnOldmacDonal() {}
+
+void SceneManager::GoBack() { InterfaceJNI::GoBack(); }
