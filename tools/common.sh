@@ -1,0 +1,70 @@
+# Shared by the scripts in tools/; sourced, not run.
+
+PLAYROOM_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian packages the build needs. make stays for people who prefer it; the build uses ninja.
+PLAYROOM_PACKAGES=(
+  cmake g++ make ninja-build pkg-config
+  libgtest-dev libbenchmark-dev
+  libpng-dev libplist-dev libfreetype-dev
+  openjdk-17-jdk-headless
+)
+
+die() {
+  echo "$(basename "$0"): $*" >&2
+  exit 1
+}
+
+# Installs the packages that are missing, and only those, with apt-get.
+ensure_packages() {
+  if ! command -v dpkg-query >/dev/null; then
+    echo "$(basename "$0"): not a Debian system; assuming ${PLAYROOM_PACKAGES[*]} are installed" >&2
+    return 0
+  fi
+  local missing=() pkg
+  for pkg in "${PLAYROOM_PACKAGES[@]}"; do
+    if [[ $(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true) != "install ok installed" ]]; then
+      missing+=("$pkg")
+    fi
+  done
+  ((${#missing[@]})) || return 0
+
+  local sudo=()
+  if ((EUID != 0)); then
+    command -v sudo >/dev/null || die "missing packages (${missing[*]}), and not root and no sudo to install them"
+    sudo=(sudo)
+  fi
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q ||
+    die "apt-get update failed"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" ||
+    die "apt-get install failed for: ${missing[*]}"
+}
+
+# configure_build DIR BUILD_TYPE [cmake options...]: configures DIR (ninja for a new one;
+# an existing one keeps its generator).
+configure_build() {
+  local dir=$1 type=$2
+  shift 2
+  local generator=()
+  if [[ ! -f $dir/CMakeCache.txt ]] && command -v ninja >/dev/null; then
+    generator=(-G Ninja)
+  fi
+  cmake -S "$PLAYROOM_ROOT" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE="$type" "$@" ||
+    die "cmake could not configure $dir"
+}
+
+
+# The style file is written for clang-format 14; prefer that binary by name.
+find_clang_format() {
+  command -v clang-format-14 || command -v clang-format ||
+    die "clang-format is not installed (apt-get install clang-format)"
+}
+
+# Tracked C++ files that exist in the working tree, NUL-separated.
+tracked_cpp_files() {
+  local file
+  git -C "$PLAYROOM_ROOT" ls-files -z -- '*.h' '*.cpp' | while IFS= read -r -d '' file; do
+    [[ -f $PLAYROOM_ROOT/$file ]] && printf '%s\0' "$file"
+  done
+}
