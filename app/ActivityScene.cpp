@@ -75,9 +75,7 @@ void ActivityScene::CallPartical(Vec2 position, const char* plistFile) {
       engine::Sequence::create(engine::DelayTime::create(3.0f), forget, engine::RemoveSelf::create()));
 }
 
-Vec2 ActivityScene::designPoint(float x, float y) const {
-  return Vec2(x * designScale.x, y * designScale.y);
-}
+Vec2 ActivityScene::designPoint(float x, float y) const { return Vec2(x * designScale.x, y * designScale.y); }
 
 engine::Sprite* ActivityScene::addBackground(const char* file, int zOrder) {
   engine::Sprite* background = engine::Sprite::create(file);

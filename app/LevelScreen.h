@@ -21,6 +21,8 @@ class LevelScreen : public ActivityScene {
   void PageChange(int step);
   // Pops an icon in from scale 0 after a delay.
   void iconPopIn(engine::Node* icon, float delay);
+  // Pops in a page's icons: the top row at once, the bottom row 0.3 s later.
+  void popInPage(int page);
 
   engine::Sprite* background = nullptr;
   engine::Sprite* chooserTablet = nullptr;
@@ -34,6 +36,8 @@ class LevelScreen : public ActivityScene {
   void backKeyHandler(int keyCode, engine::Event* event) override;
 
  private:
-  void openIcon(int number);
+  // Plays the click, sets the keyboard's board if the icon has one and opens its activity.
+  void openIcon(int index);
+  // A new title scene in place of the chooser.
   void goToTitle();
 };
