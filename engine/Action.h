@@ -208,6 +208,7 @@ class Animate : public ActionInterval {
  public:
   static Animate* create(const std::vector<std::string>& files, float secondsPerPicture);
   Animate(const std::vector<std::string>& files, float perPicture);
+  void begin() override;
 
  protected:
   void update(float) override {}
@@ -371,6 +372,7 @@ class ActionManager {
   struct Entry {
     RefPtr<Node> target;
     RefPtr<Action> action;
+    uint64_t startedFrame;
   };
   void compact();
   std::vector<Entry> entries_;

@@ -8,11 +8,10 @@
 
 #include "engine/EventDispatcher.h"
 #include "engine/Ref.h"
+#include "engine/Scene.h"
 #include "engine/Types.h"
 
 namespace engine {
-
-class Scene;
 
 struct GLContextAttrs {
   int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8, depthBits = 24, stencilBits = 8,

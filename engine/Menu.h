@@ -52,7 +52,7 @@ class Menu : public Node {
   MenuItemImage* itemAt(const Vec2& worldPoint) const;
 
   EventListenerTouchOneByOne* listener_ = nullptr;
-  MenuItemImage* pressed_ = nullptr;
+  RefPtr<MenuItemImage> pressed_;
   bool enabled_ = true;
 };
 

@@ -37,6 +37,7 @@ class Scheduler {
     Micros interval = 0;
     Micros untilNext = 0;
     unsigned callsLeft = 0;  // kRepeatForever for ever
+    uint64_t createdFrame = 0;
     bool removed = false;
   };
   void compact();

@@ -1,0 +1,234 @@
+#include "engine/Director.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+namespace {
+GLContextAttrs contextAttrs;
+}
+
+GLView* GLView::create(const std::string& title) {
+  auto* v = new GLView();
+  v->title_ = title;
+  v->autorelease();
+  return v;
+}
+
+void GLView::setGLContextAttrs(const GLContextAttrs& attrs) { contextAttrs = attrs; }
+GLContextAttrs GLView::getGLContextAttrs() { return contextAttrs; }
+
+void Director::setAnimationInterval(double seconds) {
+  if (!(seconds > 0)) return;
+  interval_ = seconds;
+  epoch_ = now_;
+  framesSinceEpoch_ = 0;
+}
+
+void Director::stopAnimation() { animating_ = false; }
+
+void Director::startAnimation() {
+  if (animating_) return;
+  animating_ = true;
+  // The time spent stopped does not count: the next frame advances nothing.
+  firstFrame_ = true;
+}
+
+void Director::runWithScene(Scene* scene) {
+  if (scene) requests_.push_back({Request::Run, scene});
+}
+void Director::pushScene(Scene* scene) {
+  if (scene) requests_.push_back({Request::Push, scene});
+}
+void Director::popScene() { requests_.push_back({Request::Pop, nullptr}); }
+void Director::popToRootScene() { requests_.push_back({Request::PopToRoot, nullptr}); }
+void Director::replaceScene(Scene* scene) {
+  if (scene) requests_.push_back({Request::Replace, scene});
+}
+void Director::end() { requests_.push_back({Request::End, nullptr}); }
+
+Scene* Director::getRunningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+
+std::string Director::describeStack() const {
+  std::string s;
+  for (const auto& scene : stack_) {
+    if (!s.empty()) s += ", ";
+    s += scene->describe();
+  }
+  return s;
+}
+
+void Director::performOnEngineThread(std::function<void()> task) {
+  std::lock_guard<std::mutex> lock(tasksMutex_);
+  tasks_.push_back(std::move(task));
+}
+
+void Director::queueTouches(TouchPhase phase, std::vector<RefPtr<Touch>> touches) {
+  Input in;
+  in.phase = phase;
+  in.touches = std::move(touches);
+  input_.push_back(std::move(in));
+}
+
+void Director::queueKey(int keyCode, bool pressed) {
+  Input in;
+  in.isKey = true;
+  in.keyCode = keyCode;
+  in.pressed = pressed;
+  input_.push_back(std::move(in));
+}
+
+void Director::addFrameObserver(std::function<void()> observer) { observers_.push_back(std::move(observer)); }
+
+void Director::mainLoop() {
+  if (!animating_ || ended_) return;
+  Engine& engine = Engine::get();
+  Micros dt = 0;
+  if (firstFrame_) {
+    firstFrame_ = false;
+    epoch_ = now_;
+    framesSinceEpoch_ = 0;
+  } else {
+    ++framesSinceEpoch_;
+    // Frames sit at exact multiples of the interval from the epoch, so no rounding drifts.
+    Micros t = epoch_ + static_cast<Micros>(std::llround(static_cast<double>(framesSinceEpoch_) * interval_ * 1e6));
+    dt = t - now_;
+    now_ = t;
+  }
+  ++frames_;
+
+  // 1. Tasks for the engine thread.
+  std::deque<std::function<void()>> tasks;
+  {
+    std::lock_guard<std::mutex> lock(tasksMutex_);
+    tasks.swap(tasks_);
+  }
+  for (auto& task : tasks) task();
+
+  // 2. Input.
+  std::vector<Input> input;
+  input.swap(input_);
+  for (Input& in : input) {
+    if (in.isKey) {
+      engine.events().dispatchKey(in.keyCode, in.pressed);
+    } else {
+      std::vector<Touch*> touches;
+      for (auto& t : in.touches) touches.push_back(t.get());
+      engine.events().dispatchTouches(in.phase, touches);
+    }
+  }
+
+  // 3. Timers, 4. actions.
+  engine.scheduler().update(dt);
+  engine.actions().update(dt);
+
+  // 5. The switch point.
+  applyRequests();
+
+  // 6. Observers.
+  for (size_t i = 0; i < observers_.size(); ++i) {
+    auto observer = observers_[i];
+    observer();
+  }
+
+  // 7. The pool.
+  engine.drainPool();
+}
+
+void Director::enter(Scene* s) {
+  if (!s->isRunning()) s->onEnter();
+}
+
+void Director::leave(Scene* s, bool cleanup) {
+  if (s->isRunning()) s->onExit();
+  if (cleanup) s->cleanup();
+}
+
+void Director::logStack(const char* what) {
+  Engine::get().log().add("scene", std::string(what) + " " +
+                                       (stack_.empty() ? std::string("-") : stack_.back()->describe()) + " [" +
+                                       describeStack() + "]");
+}
+
+void Director::applyRequests() {
+  // Scenes that leave are released only after every request of the frame is applied.
+  std::vector<RefPtr<Scene>> gone;
+  for (size_t i = 0; i < requests_.size() && !ended_; ++i) {
+    Request r = requests_[i];
+    switch (r.kind) {
+      case Request::Run:
+        if (!stack_.empty()) {
+          leave(stack_.back().get(), false);
+        }
+        stack_.push_back(r.scene);
+        enter(r.scene.get());
+        logStack("run");
+        break;
+      case Request::Push:
+        if (!stack_.empty()) leave(stack_.back().get(), false);
+        stack_.push_back(r.scene);
+        enter(r.scene.get());
+        logStack("push");
+        break;
+      case Request::Pop:
+        // The root stays: popping it would leave nothing on screen.
+        if (stack_.size() <= 1) break;
+        gone.push_back(stack_.back());
+        leave(stack_.back().get(), true);
+        stack_.pop_back();
+        enter(stack_.back().get());
+        logStack("pop");
+        break;
+      case Request::PopToRoot:
+        if (stack_.size() <= 1) break;
+        while (stack_.size() > 1) {
+          gone.push_back(stack_.back());
+          leave(stack_.back().get(), true);
+          stack_.pop_back();
+        }
+        enter(stack_.back().get());
+        logStack("pop-to-root");
+        break;
+      case Request::Replace:
+        if (!stack_.empty()) {
+          gone.push_back(stack_.back());
+          leave(stack_.back().get(), true);
+          stack_.pop_back();
+        }
+        stack_.push_back(r.scene);
+        enter(r.scene.get());
+        logStack("replace");
+        break;
+      case Request::End:
+        while (!stack_.empty()) {
+          gone.push_back(stack_.back());
+          leave(stack_.back().get(), true);
+          stack_.pop_back();
+        }
+        ended_ = true;
+        Engine::get().log().add("scene", "end []");
+        break;
+    }
+  }
+  requests_.clear();
+}
+
+void Director::shutdown() {
+  requests_.clear();
+  input_.clear();
+  std::vector<RefPtr<Scene>> gone;
+  while (!stack_.empty()) {
+    gone.push_back(stack_.back());
+    leave(stack_.back().get(), true);
+    stack_.pop_back();
+  }
+  view_ = nullptr;
+  observers_.clear();
+  std::lock_guard<std::mutex> lock(tasksMutex_);
+  tasks_.clear();
+}
+
+}  // namespace engine

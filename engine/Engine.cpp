@@ -1,0 +1,67 @@
+#include "engine/Engine.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/Node.h"
+
+namespace engine {
+
+namespace {
+Engine* theEngine = nullptr;
+}
+
+std::atomic<long> liveNodeCount{0};
+
+Engine::Engine(const EngineConfig& config) : config_(config) {
+  platform_.writable_ = config.writableDir;
+  platform_.assets_ = config.assetDirs;
+  director_.setWinSize(config.window);
+  log_.setClock([this] { return director_.now(); });
+  settings_ = std::make_unique<Settings>(config.writableDir + "/UserDefault.store");
+}
+
+Engine::~Engine() = default;
+
+Engine& Engine::start(const EngineConfig& config) {
+  if (theEngine) shutdown();
+  theEngine = new Engine(config);
+  return *theEngine;
+}
+
+void Engine::shutdown() {
+  if (!theEngine) return;
+  Engine* e = theEngine;
+  e->director_.shutdown();
+  e->drainPool();
+  e->actions_.clear();
+  e->scheduler_.clear();
+  e->dispatcher_.clear();
+  e->drainPool();
+  theEngine = nullptr;
+  delete e;
+}
+
+Engine& Engine::get() {
+  if (!theEngine) {
+    std::fprintf(stderr, "engine: used before Engine::start\n");
+    std::abort();
+  }
+  return *theEngine;
+}
+
+bool Engine::exists() { return theEngine != nullptr; }
+
+void Engine::drainPool() {
+  // Releasing can free objects whose destructors autorelease more; drain until empty.
+  while (!pool_.empty()) {
+    std::vector<Ref*> pool;
+    pool.swap(pool_);
+    for (Ref* r : pool) r->release();
+  }
+}
+
+long Engine::liveNodes() { return liveNodeCount.load(); }
+
+}  // namespace engine

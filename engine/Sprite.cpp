@@ -1,0 +1,29 @@
+#include "engine/Sprite.h"
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+Sprite* Sprite::create(const std::string& file) {
+  Sprite* s = makeNode<Sprite>();
+  s->setTexture(file);
+  return s;
+}
+
+Sprite* Sprite::create() { return makeNode<Sprite>(); }
+
+Sprite::Sprite() = default;
+
+void Sprite::setTexture(const std::string& file, bool keepSize) {
+  texture_ = Engine::get().textures().addImage(file);
+  if (!keepSize && texture_) setContentSize(texture_->size());
+}
+
+const std::string& Sprite::getFile() const {
+  static const std::string none;
+  return texture_ ? texture_->file() : none;
+}
+
+std::string Sprite::describe() const { return className() + " " + getFile(); }
+
+}  // namespace engine

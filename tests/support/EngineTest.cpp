@@ -1,0 +1,181 @@
+#include "tests/support/EngineTest.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Image.h"
+
+namespace fs = std::filesystem;
+
+void EngineTest::SetUp() {
+  char pattern[] = "/tmp/playroom-test-XXXXXX";
+  const char* made = mkdtemp(pattern);
+  ASSERT_NE(made, nullptr);
+  root_ = made;
+  assetDir = root_ + "/assets";
+  writableDir = root_ + "/data";
+  fs::create_directories(assetDir);
+  fs::create_directories(writableDir);
+  restartEngine(window);
+}
+
+void EngineTest::TearDown() {
+  engine::Engine::shutdown();
+  std::error_code ec;
+  fs::remove_all(root_, ec);
+}
+
+void EngineTest::restartEngine(engine::Size w) {
+  window = w;
+  engine::EngineConfig config;
+  config.window = w;
+  config.assetDirs = {assetDir};
+  config.writableDir = writableDir;
+  engine::Engine::start(config).platform().setLogToStderr(false);
+}
+
+void EngineTest::addImage(const std::string& file, int width, int height, engine::Color4B fill) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  for (size_t i = 0; i < rgba.size(); i += 4) {
+    rgba[i] = fill.r;
+    rgba[i + 1] = fill.g;
+    rgba[i + 2] = fill.b;
+    rgba[i + 3] = fill.a;
+  }
+  fs::path path = fs::path(assetDir) / file;
+  fs::create_directories(path.parent_path());
+  ASSERT_TRUE(engine::png::write(path.string(), width, height, rgba)) << file;
+}
+
+void EngineTest::addAsset(const std::string& file, const std::string& bytes) {
+  fs::path path = fs::path(assetDir) / file;
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void EngineTest::scriptArc4(const std::vector<uint32_t>& values) {
+  eng().platform().script(engine::Platform::Source::Arc4, values);
+}
+
+void EngineTest::scriptRand(const std::vector<uint32_t>& values) {
+  eng().platform().script(engine::Platform::Source::Rand, values);
+}
+
+void EngineTest::frame() { eng().director().mainLoop(); }
+
+void EngineTest::advance(double seconds) {
+  engine::Micros until = eng().director().now() + engine::toMicros(seconds);
+  // A stopped loop does not advance the clock; give up rather than spin.
+  for (int guard = 0; eng().director().now() < until && guard < 100000000; ++guard) {
+    engine::Micros before = eng().director().now();
+    frame();
+    if (eng().director().now() == before && (!eng().director().isAnimating() || eng().director().hasEnded())) break;
+  }
+}
+
+double EngineTest::now() const { return engine::toSeconds(eng().director().now()); }
+
+namespace {
+engine::Vec2 toWindow(engine::Vec2 design, engine::Size window) {
+  return {design.x * window.width / 1136.f, design.y * window.height / 640.f};
+}
+}  // namespace
+
+void EngineTest::touch(engine::TouchPhase phase, engine::Vec2 w, int id) {
+  engine::Vec2 view(w.x, window.height - w.y);
+  size_t slot = static_cast<size_t>(id) % lastView_.size();
+  engine::Vec2 previous = phase == engine::TouchPhase::Began ? view : lastView_[slot];
+  lastView_[slot] = view;
+  auto* t = new engine::Touch(id, view, previous, window.height);
+  std::vector<engine::RefPtr<engine::Touch>> touches{engine::RefPtr<engine::Touch>(t)};
+  t->release();
+  eng().director().queueTouches(phase, touches);
+}
+
+void EngineTest::press(engine::Vec2 d, int id) { touch(engine::TouchPhase::Began, toWindow(d, window), id); }
+void EngineTest::move(engine::Vec2 d, int id) { touch(engine::TouchPhase::Moved, toWindow(d, window), id); }
+void EngineTest::release(engine::Vec2 d, int id) { touch(engine::TouchPhase::Ended, toWindow(d, window), id); }
+void EngineTest::cancel(engine::Vec2 d, int id) { touch(engine::TouchPhase::Cancelled, toWindow(d, window), id); }
+
+void EngineTest::tap(engine::Vec2 d) {
+  press(d);
+  frame();
+  release(d);
+  frame();
+}
+
+void EngineTest::pressWindow(engine::Vec2 w, int id) { touch(engine::TouchPhase::Began, w, id); }
+void EngineTest::moveWindow(engine::Vec2 w, int id) { touch(engine::TouchPhase::Moved, w, id); }
+void EngineTest::releaseWindow(engine::Vec2 w, int id) { touch(engine::TouchPhase::Ended, w, id); }
+
+void EngineTest::tapWindow(engine::Vec2 w) {
+  pressWindow(w);
+  frame();
+  releaseWindow(w);
+  frame();
+}
+
+void EngineTest::pressKey(int code) { eng().director().queueKey(code, true); }
+void EngineTest::releaseKey(int code) { eng().director().queueKey(code, false); }
+
+void EngineTest::backKey() {
+  pressKey(engine::kKeyBack);
+  frame();
+  releaseKey(engine::kKeyBack);
+  frame();
+}
+
+std::vector<std::string> EngineTest::lines() const {
+  std::vector<std::string> out;
+  for (const auto& e : eng().log().events()) out.push_back(e.line());
+  return out;
+}
+
+std::vector<std::string> EngineTest::events(const std::string& kind) const { return eng().log().texts(kind); }
+
+void EngineTest::clearLog() { eng().log().clear(); }
+
+engine::Scene* EngineTest::running() const { return eng().director().getRunningScene(); }
+
+namespace {
+void walk(engine::Node* n, const std::function<bool(engine::Node*)>& pred, std::vector<engine::Node*>* out) {
+  if (pred(n)) out->push_back(n);
+  for (const auto& c : n->getChildren()) walk(c.get(), pred, out);
+}
+}  // namespace
+
+std::vector<engine::Node*> EngineTest::findAll(const std::function<bool(engine::Node*)>& pred,
+                                               engine::Node* root) const {
+  std::vector<engine::Node*> out;
+  if (!root) root = running();
+  if (root) walk(root, pred, &out);
+  return out;
+}
+
+std::vector<engine::Sprite*> EngineTest::findSprites(const std::string& file, engine::Node* root) const {
+  std::vector<engine::Sprite*> out;
+  for (engine::Node* n : findAll(
+           [&file](engine::Node* n) {
+             auto* s = dynamic_cast<engine::Sprite*>(n);
+             return s && s->getFile() == file;
+           },
+           root))
+    out.push_back(static_cast<engine::Sprite*>(n));
+  return out;
+}
+
+engine::Sprite* EngineTest::findSprite(const std::string& file, engine::Node* root) const {
+  auto all = findSprites(file, root);
+  return all.empty() ? nullptr : all.front();
+}
+
+engine::Node* EngineTest::findByName(const std::string& name, engine::Node* root) const {
+  auto all = findAll([&name](engine::Node* n) { return n->getName() == name; }, root);
+  return all.empty() ? nullptr : all.front();
+}
+
+size_t EngineTest::nodeCount() const { return running() ? running()->subtreeSize() : 0; }
