@@ -1,0 +1,108 @@
+// The cost of one frame of the engine's loop: actions on a large tree, and scheduled callbacks.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/Action.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+namespace {
+
+using namespace engine;
+
+// A started engine with an empty writable directory, shut down and removed at the end.
+class BenchEngine {
+ public:
+  BenchEngine() {
+    char pattern[] = "/tmp/playroom-bench-XXXXXX";
+    if (mkdtemp(pattern)) dir_ = pattern;
+    EngineConfig config;
+    config.writableDir = dir_;
+    Engine::start(config);
+  }
+  ~BenchEngine() {
+    Engine::shutdown();
+    std::error_code ignored;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+  }
+
+  // Runs the scene and the frame that starts it, so the measured frames are steady ones.
+  void run(Scene* scene) {
+    director().runWithScene(scene);
+    director().mainLoop();
+  }
+
+ private:
+  std::string dir_;
+};
+
+// Each sprite runs a five-step loop; durations differ from sprite to sprite, so steps end
+// and begin in most frames rather than all in one.
+Action* fiveStepLoop(int i) {
+  float f = 1.0f + 0.1f * static_cast<float>(i % 7);
+  return RepeatForever::create(Sequence::create(
+      MoveBy::create(0.5f * f, {30, -20}), ScaleTo::create(0.4f * f, 1.5f), RotateBy::create(0.3f * f, 90),
+      FadeTo::create(0.2f * f, 128), DelayTime::create(0.1f * f)));
+}
+
+void BM_FrameOf2000SpritesWithActions(benchmark::State& state) {
+  const int sprites = static_cast<int>(state.range(0));
+  BenchEngine bench;
+  Scene* scene = Scene::create();
+  Layer* layer = Layer::create();
+  scene->addChild(layer);
+  for (int i = 0; i < sprites; ++i) {
+    Sprite* sprite = Sprite::create();
+    sprite->setPosition(static_cast<float>(i % 50) * 20, static_cast<float>(i / 50) * 15);
+    sprite->runAction(fiveStepLoop(i));
+    layer->addChild(sprite);
+  }
+  bench.run(scene);
+  if (Engine::get().actions().totalCount() != static_cast<size_t>(sprites)) {
+    state.SkipWithError("the sprites' actions are not running");
+    return;
+  }
+  Node* first = layer->getChildren().front().get();
+  Vec2 start = first->getPosition();
+  for (auto _ : state) director().mainLoop();
+  if (first->getPosition() == start) state.SkipWithError("the sprites did not move");
+  state.counters["sprites"] = sprites;
+}
+BENCHMARK(BM_FrameOf2000SpritesWithActions)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameOf100ScheduledCallbacks(benchmark::State& state) {
+  const int callbacks = static_cast<int>(state.range(0));
+  BenchEngine bench;
+  Scene* scene = Scene::create();
+  Layer* layer = Layer::create();
+  scene->addChild(layer);
+  long calls = 0;
+  for (int i = 0; i < callbacks; ++i) {
+    Node* node = Node::create();
+    layer->addChild(node);
+    // Interval 0: every frame.
+    node->schedule([&calls](float) { benchmark::DoNotOptimize(++calls); }, 0, "tick");
+  }
+  bench.run(scene);
+  long before = calls;
+  for (auto _ : state) director().mainLoop();
+  if (calls - before != static_cast<long>(state.iterations()) * callbacks) {
+    state.SkipWithError("not every callback ran in every frame");
+  }
+  state.counters["callbacks"] = callbacks;
+}
+BENCHMARK(BM_FrameOf100ScheduledCallbacks)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// The frame loop's own cost, to read the two above against.
+void BM_EmptyFrame(benchmark::State& state) {
+  BenchEngine bench;
+  bench.run(Scene::create());
+  for (auto _ : state) director().mainLoop();
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
