@@ -14,7 +14,8 @@ namespace {
 
 using namespace engine;
 
-// A started engine with an empty writable directory, shut down and removed at the end.
+// A started engine with an empty writable directory and a scene with one layer to fill;
+// shut down and removed at the end.
 class BenchEngine {
  public:
   BenchEngine() {
@@ -23,6 +24,9 @@ class BenchEngine {
     EngineConfig config;
     config.writableDir = dir_;
     Engine::start(config);
+    scene_ = Scene::create();
+    layer_ = Layer::create();
+    scene_->addChild(layer_);
   }
   ~BenchEngine() {
     Engine::shutdown();
@@ -30,14 +34,17 @@ class BenchEngine {
     if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
   }
 
+  Layer* layer() const { return layer_; }
   // Runs the scene and the frame that starts it, so the measured frames are steady ones.
-  void run(Scene* scene) {
-    director().runWithScene(scene);
+  void run() {
+    director().runWithScene(scene_);
     director().mainLoop();
   }
 
  private:
   std::string dir_;
+  Scene* scene_ = nullptr;
+  Layer* layer_ = nullptr;
 };
 
 // Each sprite runs a five-step loop; durations differ from sprite to sprite, so steps end
@@ -52,16 +59,14 @@ Action* fiveStepLoop(int i) {
 void BM_FrameOf2000SpritesWithActions(benchmark::State& state) {
   const int sprites = static_cast<int>(state.range(0));
   BenchEngine bench;
-  Scene* scene = Scene::create();
-  Layer* layer = Layer::create();
-  scene->addChild(layer);
+  Layer* layer = bench.layer();
   for (int i = 0; i < sprites; ++i) {
     Sprite* sprite = Sprite::create();
     sprite->setPosition(static_cast<float>(i % 50) * 20, static_cast<float>(i / 50) * 15);
     sprite->runAction(fiveStepLoop(i));
     layer->addChild(sprite);
   }
-  bench.run(scene);
+  bench.run();
   if (Engine::get().actions().totalCount() != static_cast<size_t>(sprites)) {
     state.SkipWithError("the sprites' actions are not running");
     return;
@@ -77,9 +82,7 @@ BENCHMARK(BM_FrameOf2000SpritesWithActions)->Arg(2000)->Unit(benchmark::kMicrose
 void BM_FrameOf100ScheduledCallbacks(benchmark::State& state) {
   const int callbacks = static_cast<int>(state.range(0));
   BenchEngine bench;
-  Scene* scene = Scene::create();
-  Layer* layer = Layer::create();
-  scene->addChild(layer);
+  Layer* layer = bench.layer();
   long calls = 0;
   for (int i = 0; i < callbacks; ++i) {
     Node* node = Node::create();
@@ -87,7 +90,7 @@ void BM_FrameOf100ScheduledCallbacks(benchmark::State& state) {
     // Interval 0: every frame.
     node->schedule([&calls](float) { benchmark::DoNotOptimize(++calls); }, 0, "tick");
   }
-  bench.run(scene);
+  bench.run();
   long before = calls;
   for (auto _ : state) director().mainLoop();
   if (calls - before != static_cast<long>(state.iterations()) * callbacks) {
@@ -100,7 +103,7 @@ BENCHMARK(BM_FrameOf100ScheduledCallbacks)->Arg(100)->Unit(benchmark::kMicroseco
 // The frame loop's own cost, to read the two above against.
 void BM_EmptyFrame(benchmark::State& state) {
   BenchEngine bench;
-  bench.run(Scene::create());
+  bench.run();
   for (auto _ : state) director().mainLoop();
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
