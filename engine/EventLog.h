@@ -12,7 +12,8 @@ namespace engine {
 // One thing the app did to the outside world, stamped with the engine clock.
 struct LogEntry {
   Micros time = 0;
-  std::string kind;  // log, scene, effect, effects, music, java, setting, purge, particle, vibrate, saved, touch, key
+  std::string
+      kind;  // log, scene, effect, effects, music, java, setting, purge, particle, vibrate, saved, touch, key
   std::string text;
   // "t=1.800 effect next.mp3"
   std::string line() const;
@@ -36,5 +37,8 @@ class EventLog {
   std::function<void(const LogEntry&)> sink_;
   std::function<Micros()> clock_;
 };
+
+// Adds to the engine's event log; does nothing while no engine exists.
+void logEvent(const std::string& kind, const std::string& text);
 
 }  // namespace engine

@@ -13,6 +13,7 @@ class ParticleSystem : public Node {
  public:
   // Yields nothing when the file is missing or not a property list of emitter settings.
   static ParticleSystem* create(const std::string& plistFile);
+  ~ParticleSystem() override;
 
   const std::string& getFile() const { return file_; }
   // Numeric and string settings of the emitter, by their keys.

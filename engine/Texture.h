@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ class TextureCache {
   std::map<std::string, RefPtr<Texture>> textures_;
   size_t loads_ = 0;
   size_t purges_ = 0;
+  // Missing pictures already logged: one line per file name.
+  std::set<std::string> reportedMissing_;
 };
 
 }  // namespace engine

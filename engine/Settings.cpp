@@ -1,0 +1,235 @@
+#include "engine/Settings.h"
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/AtomicFile.h"
+#include "engine/Engine.h"
+
+namespace engine {
+
+namespace {
+
+// The file: a header line, one "TYPE KEY VALUE" line a value, and a last line with the
+// checksum of everything before it. A file that does not check out is read as empty.
+const char kHeader[] = "playroom-settings 1\n";
+const char kSumTag[] = "sum ";
+constexpr size_t kMaxFileSize = 16 << 20;
+
+uint64_t fnv1a(const std::string& bytes) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+enum EscapeSet { kControls = 0, kPercent = 1, kSpace = 2 };
+
+// Control bytes always become %XX; the file also escapes '%' itself, and a key its spaces,
+// since a space ends the key on its line.
+std::string escape(const std::string& s, int set) {
+  std::string out;
+  for (unsigned char c : s) {
+    if (c < 0x20 || c == 0x7f || ((set & kPercent) && c == '%') || ((set & kSpace) && c == ' ')) {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool unescape(const std::string& s, std::string* out) {
+  out->clear();
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '%') {
+      out->push_back(s[i]);
+      continue;
+    }
+    if (i + 2 >= s.size()) return false;
+    int hi = hexDigit(s[i + 1]), lo = hexDigit(s[i + 2]);
+    if (hi < 0 || lo < 0) return false;
+    out->push_back(static_cast<char>(hi * 16 + lo));
+    i += 2;
+  }
+  return true;
+}
+
+bool parseInt(const std::string& text, int* v) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  long long n = std::strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || n < INT32_MIN || n > INT32_MAX) return false;
+  *v = static_cast<int>(n);
+  return true;
+}
+
+bool parseFloat(const std::string& text, float* v) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  float f = std::strtof(text.c_str(), &end);
+  if (*end != '\0') return false;
+  *v = f;
+  return true;
+}
+
+bool validValue(char type, const std::string& text) {
+  int i;
+  float f;
+  switch (type) {
+    case 'b':
+      return text == "true" || text == "false";
+    case 'i':
+      return parseInt(text, &i);
+    case 'f':
+      return parseFloat(text, &f);
+    case 's':
+      return true;
+  }
+  return false;
+}
+
+// How a value is shown in the log and the dump: one event stays one line.
+std::string display(char type, const std::string& text) {
+  if (type != 'f') return escape(text, kControls);
+  char g[32];
+  std::snprintf(g, sizeof g, "%g", std::strtod(text.c_str(), nullptr));
+  return g;
+}
+
+void warn(const std::string& text) {
+  if (Engine::exists()) Engine::get().platform().log('W', "engine", text);
+}
+
+}  // namespace
+
+Settings::Settings(std::string path) : path_(std::move(path)) { load(); }
+
+const Settings::Value* Settings::find(const std::string& key, char type) const {
+  auto it = values_.find(key);
+  return it != values_.end() && it->second.type == type ? &it->second : nullptr;
+}
+
+bool Settings::getBool(const std::string& key, bool fallback) const {
+  const Value* v = find(key, 'b');
+  return v ? v->text == "true" : fallback;
+}
+
+int Settings::getInt(const std::string& key, int fallback) const {
+  const Value* v = find(key, 'i');
+  int n;
+  return v && parseInt(v->text, &n) ? n : fallback;
+}
+
+float Settings::getFloat(const std::string& key, float fallback) const {
+  const Value* v = find(key, 'f');
+  float f;
+  return v && parseFloat(v->text, &f) ? f : fallback;
+}
+
+std::string Settings::getString(const std::string& key, const std::string& fallback) const {
+  const Value* v = find(key, 's');
+  return v ? v->text : fallback;
+}
+
+void Settings::setBool(const std::string& key, bool v) { set(key, 'b', v ? "true" : "false"); }
+
+void Settings::setInt(const std::string& key, int v) { set(key, 'i', std::to_string(v)); }
+
+void Settings::setFloat(const std::string& key, float v) {
+  // Nine significant digits bring every float back unchanged.
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", v);
+  set(key, 'f', text);
+}
+
+void Settings::setString(const std::string& key, const std::string& v) { set(key, 's', v); }
+
+void Settings::set(const std::string& key, char type, const std::string& text) {
+  values_[key] = Value{type, text};
+  save();
+  logEvent("setting", key + " = " + display(type, text));
+}
+
+void Settings::erase(const std::string& key) {
+  if (values_.erase(key)) save();
+}
+
+void Settings::flush() {
+  // Every set has reached the file already; a write that failed is tried again.
+  if (!lastWriteOk_) save();
+  logEvent("setting", "flush");
+}
+
+std::string Settings::dump() const {
+  std::string out;
+  for (const auto& [key, value] : values_) out += key + " = " + display(value.type, value.text) + "\n";
+  return out;
+}
+
+void Settings::load() {
+  values_.clear();
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) return;
+  std::string bytes;
+  char chunk[4096];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    bytes.append(chunk, static_cast<size_t>(in.gcount()));
+    if (bytes.size() > kMaxFileSize) return;
+  }
+
+  // The checksum line is the last line; it covers every byte before it.
+  if (bytes.size() < sizeof kHeader || bytes.back() != '\n') return;
+  size_t sumLine = bytes.rfind('\n', bytes.size() - 2);
+  if (sumLine == std::string::npos) return;
+  ++sumLine;
+  std::string body = bytes.substr(0, sumLine);
+  std::string sum = bytes.substr(sumLine, bytes.size() - 1 - sumLine);
+  char expected[40];
+  std::snprintf(expected, sizeof expected, "%s%016" PRIx64, kSumTag, fnv1a(body));
+  if (sum != expected || body.compare(0, sizeof kHeader - 1, kHeader) != 0) return;
+
+  std::map<std::string, Value> read;
+  std::istringstream lines(body.substr(sizeof kHeader - 1));
+  std::string line;
+  while (std::getline(lines, line)) {
+    // "T KEY VALUE"
+    size_t keyEnd = line.find(' ', 2);
+    if (line.size() < 3 || line[1] != ' ' || keyEnd == std::string::npos) return;
+    std::string key, text;
+    if (!unescape(line.substr(2, keyEnd - 2), &key) || !unescape(line.substr(keyEnd + 1), &text)) return;
+    if (!validValue(line[0], text)) return;
+    read[key] = Value{line[0], text};
+  }
+  values_ = std::move(read);
+}
+
+void Settings::save() {
+  std::string body = kHeader;
+  for (const auto& [key, value] : values_)
+    body += std::string(1, value.type) + " " + escape(key, kPercent | kSpace) + " " +
+            escape(value.text, kPercent) + "\n";
+  char sum[40];
+  std::snprintf(sum, sizeof sum, "%s%016" PRIx64 "\n", kSumTag, fnv1a(body));
+  body += sum;
+
+  std::string error;
+  bool ok = writeFileAtomically(path_, body, &error);
+  if (!ok && lastWriteOk_) warn("cannot write the settings file " + path_ + ": " + error);
+  lastWriteOk_ = ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/Texture.h"
+
+#include "engine/Engine.h"
+#include "engine/Image.h"
+
+namespace engine {
+
+Texture::Texture(std::string file, std::string path, Size size, bool found)
+    : file_(std::move(file)), path_(std::move(path)), size_(size), found_(found) {}
+
+const std::vector<uint8_t>& Texture::pixels() {
+  if (!decoded_) {
+    decoded_ = true;
+    int width = 0, height = 0;
+    if (!found_ || !png::read(path_, &width, &height, &pixels_)) pixels_.clear();
+  }
+  return pixels_;
+}
+
+Texture* TextureCache::addImage(const std::string& file) {
+  auto it = textures_.find(file);
+  if (it != textures_.end()) return it->second.get();
+
+  Platform& platform = Engine::get().platform();
+  std::string path = platform.findAsset(file);
+  Size size;
+  bool found = !path.empty() && png::readSize(path, &size);
+  if (!found) {
+    size = fallbackSize();
+    if (reportedMissing_.insert(file).second)
+      platform.log('W', "engine", (path.empty() ? "missing image " : "not a PNG image ") + file);
+    path.clear();
+  }
+  auto* texture = new Texture(file, path, size, found);
+  textures_[file] = texture;
+  texture->release();
+  ++loads_;
+  return texture;
+}
+
+void TextureCache::removeAllTextures() {
+  textures_.clear();
+  ++purges_;
+  logEvent("purge", "");
+}
+
+}  // namespace engine
