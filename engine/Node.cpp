@@ -227,8 +227,9 @@ std::string Node::className() const {
   char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
   std::string name = status == 0 && demangled ? demangled : mangled;
   std::free(demangled);
-  const std::string prefix = "engine::";
-  if (name.compare(0, prefix.size(), prefix) == 0) name.erase(0, prefix.size());
+  // The class's own name, without its namespaces.
+  size_t colon = name.rfind("::");
+  if (colon != std::string::npos && name.find('<') == std::string::npos) name.erase(0, colon + 2);
   return name;
 }
 

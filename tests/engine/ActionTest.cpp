@@ -1,0 +1,156 @@
+#include "engine/Action.h"
+
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+class ActionTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    scene = Scene::create();
+    eng().director().runWithScene(scene);
+    frame();
+    node = Sprite::create("n.png");
+    scene->addChild(node);
+  }
+  // Records the clock whenever it is called.
+  CallFunc* mark(const std::string& name) {
+    return CallFunc::create([this, name] { marks.push_back({name, eng().director().now()}); });
+  }
+  std::vector<std::pair<std::string, Micros>> marks;
+  Scene* scene = nullptr;
+  Sprite* node = nullptr;
+};
+
+TEST_F(ActionTest, LongSequenceEndsOnTheSumOfItsDurations) {
+  std::vector<Action*> steps;
+  Micros total = 0;
+  for (int i = 0; i < 153; ++i) {
+    float d = 0.013f + 0.001f * static_cast<float>(i % 7);
+    total += toMicros(d);
+    steps.push_back(i % 3 == 0 ? static_cast<Action*>(DelayTime::create(d)) : MoveBy::create(d, {1, 0}));
+  }
+  steps.push_back(mark("end"));
+  Micros start = eng().director().now();
+  node->runAction(Sequence::create(steps));
+  advance(3.0);
+  ASSERT_EQ(marks.size(), 1u);
+  // It fires in the first frame at or after the exact end, not a frame later per step.
+  Micros end = marks[0].second - start;
+  EXPECT_GE(end, total);
+  EXPECT_LT(end, total + toMicros(1.0 / 60));
+  EXPECT_FLOAT_EQ(node->getPositionX(), 102);
+}
+
+TEST_F(ActionTest, IntervalTakesItsStartValuesWhenItFirstSteps) {
+  node->setRotation(10);
+  auto* rotate = RotateBy::create(1.0f, 90);
+  node->runAction(Sequence::create(DelayTime::create(0.5f), rotate));
+  advance(0.25);
+  node->setRotation(30);
+  advance(2.0);
+  EXPECT_FLOAT_EQ(node->getRotation(), 120);
+}
+
+TEST_F(ActionTest, LaterStartedActionWinsOnTheSameProperty) {
+  node->runAction(MoveTo::create(1.0f, {100, 0}));
+  node->runAction(MoveTo::create(1.0f, {0, 100}));
+  advance(1.0);
+  EXPECT_EQ(node->getPosition(), Vec2(0, 100));
+}
+
+TEST_F(ActionTest, InstantStepsDueInOneFrameFireInStartOrder) {
+  Sprite* other = Sprite::create("o.png");
+  scene->addChild(other);
+  node->runAction(Sequence::create(DelayTime::create(0.01f), mark("a")));
+  other->runAction(Sequence::create(DelayTime::create(0.005f), mark("b")));
+  node->runAction(Spawn::create(mark("c"), DelayTime::create(0.5f), Sequence::create(DelayTime::create(0.01f), mark("d"))));
+  frame();
+  ASSERT_EQ(marks.size(), 4u);
+  EXPECT_EQ(marks[0].first, "a");
+  EXPECT_EQ(marks[1].first, "b");
+  EXPECT_EQ(marks[2].first, "c");
+  EXPECT_EQ(marks[3].first, "d");
+}
+
+TEST_F(ActionTest, SpawnLastsAsLongAsItsLongestMember) {
+  node->runAction(Sequence::create(Spawn::create(DelayTime::create(0.2f), MoveBy::create(0.5f, {10, 0})), mark("after")));
+  Micros start = eng().director().now();
+  advance(1.0);
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_GE(marks[0].second - start, toMicros(0.5));
+  EXPECT_LT(marks[0].second - start, toMicros(0.5 + 1.0 / 60));
+}
+
+TEST_F(ActionTest, FrameAnimationShowsEachPictureForItsTimeAndStaysOnTheLast) {
+  node->runAction(Repeat::create(Animate::create({"f0.png", "f1.png", "f2.png"}, 0.1f), 2));
+  std::vector<std::string> seen;
+  for (int i = 0; i < 40; ++i) {
+    frame();
+    if (seen.empty() || seen.back() != node->getFile()) seen.push_back(node->getFile());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"f0.png", "f1.png", "f2.png", "f0.png", "f1.png", "f2.png"}));
+  EXPECT_EQ(node->getFile(), "f2.png");
+}
+
+TEST_F(ActionTest, CallFuncThatStopsItsOwnNodesActions) {
+  Sprite* victim = Sprite::create("v.png");
+  scene->addChild(victim);
+  node->runAction(RepeatForever::create(RotateBy::create(1.0f, 360)));
+  node->runAction(Sequence::create(
+      DelayTime::create(0.01f), CallFunc::create([this, victim] {
+        node->stopAllActions();
+        victim->removeFromParent();
+        node->runAction(MoveBy::create(0.1f, {50, 0}));
+      }),
+      mark("still due"), DelayTime::create(1.0f), mark("never")));
+  advance(1.0);
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_EQ(marks[0].first, "still due");
+  EXPECT_FLOAT_EQ(node->getPositionX(), 50);
+  EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, NodeRemovingItselfInsideItsOwnAction) {
+  long before = Engine::liveNodes();
+  Sprite* gone = Sprite::create("g.png");
+  scene->addChild(gone);
+  gone->runAction(Sequence::create(ScaleTo::create(0.1f, 2), RemoveSelf::create(), ScaleTo::create(0.1f, 3)));
+  advance(0.5);
+  EXPECT_EQ(scene->getChildrenCount(), 1u);
+  EXPECT_EQ(Engine::liveNodes(), before);
+}
+
+TEST_F(ActionTest, RemovingWithCleanupStopsTheSubtreeButStoppingDoesNotStopChildren) {
+  Sprite* child = Sprite::create("c.png");
+  node->addChild(child);
+  child->runAction(MoveBy::create(1.0f, {10, 0}));
+  node->runAction(MoveBy::create(1.0f, {10, 0}));
+  node->stopAllActions();
+  EXPECT_EQ(child->getNumberOfRunningActions(), 1u);
+  node->removeFromParent();
+  EXPECT_EQ(child->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, ActionsOnAHiddenNodeKeepRunning) {
+  node->setVisible(false);
+  node->runAction(MoveBy::create(0.5f, {10, 0}));
+  advance(1.0);
+  EXPECT_FLOAT_EQ(node->getPositionX(), 10);
+}
+
+TEST_F(ActionTest, FadeTintJumpAndFlip) {
+  node->runAction(Spawn::create(FadeTo::create(1.0f, 0), TintTo::create(1.0f, 0, 128, 255),
+                                JumpBy::create(1.0f, {100, 0}, 50, 2), FlipX::create(true)));
+  advance(0.25);
+  EXPECT_NEAR(node->getPositionY(), 50, 0.5);
+  advance(1.0);
+  EXPECT_EQ(node->getOpacity(), 0);
+  EXPECT_EQ(node->getColor(), Color3B(0, 128, 255));
+  EXPECT_EQ(node->getPosition(), Vec2(100, 0));
+  EXPECT_TRUE(node->isFlippedX());
+}

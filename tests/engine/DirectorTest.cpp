@@ -1,0 +1,206 @@
+#include "engine/Director.h"
+
+#include "engine/Action.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+// A layer that records its own destruction and can act on the stack from its callbacks.
+class Probe : public Layer {
+ public:
+  explicit Probe(bool* destroyed = nullptr) : destroyed_(destroyed) {}
+  ~Probe() override {
+    if (destroyed_) *destroyed_ = true;
+  }
+  bool init() override {
+    Layer::init();
+    touch = EventListenerTouchAllAtOnce::create();
+    touch->onTouchesBegan = [this](const std::vector<Touch*>&, Event*) { act("touch"); };
+    Engine::get().events().addEventListenerWithSceneGraphPriority(touch, this);
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](int, Event*) { act("key"); };
+    Engine::get().events().addEventListenerWithSceneGraphPriority(keys, this);
+    return true;
+  }
+  // Leaves the stack, then goes on using its own members.
+  void act(const char* from) {
+    if (onAct) onAct();
+    calls.push_back(from);
+    stillHere = getParent() != nullptr && Engine::get().director().getRunningScene() == getScene();
+  }
+  std::function<void()> onAct;
+  std::vector<std::string> calls;
+  bool stillHere = false;
+  EventListenerTouchAllAtOnce* touch = nullptr;
+
+ private:
+  bool* destroyed_;
+};
+
+Scene* sceneWith(Layer* layer) {
+  Scene* s = Scene::create();
+  s->addChild(layer);
+  return s;
+}
+
+}  // namespace
+
+class DirectorTest : public EngineTest {
+ protected:
+  Probe* makeProbe(bool* destroyed = nullptr) { return makeNode<Probe>(destroyed); }
+  Probe* root = nullptr;
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    root = makeProbe();
+    eng().director().runWithScene(sceneWith(root));
+    frame();
+  }
+};
+
+TEST_F(DirectorTest, RequestsApplyAtTheSwitchPointNotInsideTheCaller) {
+  Probe* top = makeProbe();
+  eng().director().pushScene(sceneWith(top));
+  EXPECT_EQ(eng().director().getStackDepth(), 1u);
+  frame();
+  EXPECT_EQ(eng().director().getStackDepth(), 2u);
+  EXPECT_EQ(running()->getChildren().front().get(), top);
+  EXPECT_EQ(events("scene"), (std::vector<std::string>{"run Probe [Probe]", "push Probe [Probe, Probe]"}));
+}
+
+// A scene that leaves the stack from inside its own callback is freed only after it returns.
+enum class From { Touch, Key, Action, Schedule };
+
+class SelfRemoval : public DirectorTest, public ::testing::WithParamInterface<std::tuple<From, bool>> {};
+
+TEST_P(SelfRemoval, SceneFreedOnlyAfterItsCallbackReturns) {
+  auto [from, replace] = GetParam();
+  bool destroyed = false;
+  Probe* top = makeProbe(&destroyed);
+  eng().director().pushScene(sceneWith(top));
+  frame();
+  top->onAct = [&] {
+    if (replace)
+      eng().director().replaceScene(sceneWith(makeProbe()));
+    else
+      eng().director().popScene();
+  };
+  switch (from) {
+    case From::Touch:
+      tap({500, 300});
+      break;
+    case From::Key:
+      releaseKey(kKeyBack);
+      frame();
+      break;
+    case From::Action:
+      top->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([top] { top->act("action"); })));
+      advance(0.2);
+      break;
+    case From::Schedule:
+      top->scheduleOnce([top](float) { top->act("schedule"); }, 0.1f, "once");
+      advance(0.2);
+      break;
+  }
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(eng().director().getStackDepth(), replace ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllCallbacks, SelfRemoval,
+                         ::testing::Combine(::testing::Values(From::Touch, From::Key, From::Action, From::Schedule),
+                                            ::testing::Bool()));
+
+TEST_F(DirectorTest, TheCallerStillRunsUntilTheSwitchPoint) {
+  root->onAct = [&] { eng().director().replaceScene(sceneWith(makeProbe())); };
+  pressWindow({10, 10});
+  frame();
+  EXPECT_TRUE(root->stillHere);
+}
+
+TEST_F(DirectorTest, PopToRootAtTheRootChangesNothing) {
+  clearLog();
+  eng().director().popToRootScene();
+  eng().director().popScene();
+  frame();
+  EXPECT_EQ(eng().director().getStackDepth(), 1u);
+  EXPECT_FALSE(eng().director().hasEnded());
+  EXPECT_TRUE(events("scene").empty());
+}
+
+TEST_F(DirectorTest, PopToRootRemovesEverythingAboveTheRoot) {
+  for (int i = 0; i < 3; ++i) {
+    eng().director().pushScene(sceneWith(makeProbe()));
+    frame();
+  }
+  eng().director().popToRootScene();
+  frame();
+  EXPECT_EQ(eng().director().getStackDepth(), 1u);
+  EXPECT_EQ(running()->getChildren().front().get(), root);
+  EXPECT_TRUE(root->isRunning());
+}
+
+TEST_F(DirectorTest, CoveredSceneIsPausedAndResumesUnchanged) {
+  Sprite* s = Sprite::create("a.png");
+  root->addChild(s);
+  s->runAction(MoveBy::create(1.0f, {100, 0}));
+  int ticks = 0;
+  root->schedule([&](float) { ++ticks; }, 0.25f, "tick");
+  advance(0.5);
+  EXPECT_EQ(ticks, 2);
+
+  eng().director().pushScene(sceneWith(makeProbe()));
+  // The frame that applies the push still runs the covered scene's actions, before its switch point.
+  frame();
+  float x = s->getPositionX();
+  advance(2.0);
+  tap({100, 100});
+  releaseKey(kKeyBack);
+  frame();
+  EXPECT_EQ(s->getPositionX(), x);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_TRUE(root->calls.empty());
+
+  eng().director().popScene();
+  frame();
+  advance(0.25);
+  EXPECT_NEAR(s->getPositionX(), 100.f * (0.75f + 1.f / 60), 1e-3);
+  EXPECT_EQ(ticks, 3);
+  tap({100, 100});
+  EXPECT_EQ(root->calls, std::vector<std::string>{"touch"});
+}
+
+TEST_F(DirectorTest, StoppedLoopRunsNoFramesAndDoesNotJumpOnRestart) {
+  advance(1.0);
+  Sprite* s = Sprite::create("a.png");
+  root->addChild(s);
+  s->runAction(MoveBy::create(1.0f, {60, 0}));
+  frame();
+  Micros before = eng().director().now();
+  eng().director().stopAnimation();
+  for (int i = 0; i < 100; ++i) frame();
+  EXPECT_EQ(eng().director().now(), before);
+  eng().director().startAnimation();
+  frame();
+  EXPECT_EQ(eng().director().now(), before);
+  frame();
+  EXPECT_NEAR(s->getPositionX(), 60.f * 2 / 60, 1e-3);
+}
+
+TEST_F(DirectorTest, EndLeavesEveryScene) {
+  eng().director().end();
+  frame();
+  EXPECT_TRUE(eng().director().hasEnded());
+  EXPECT_EQ(eng().director().getStackDepth(), 0u);
+}
+
+TEST_F(DirectorTest, TasksFromOtherThreadsRunAtTheStartOfTheNextFrame) {
+  std::vector<std::string> order;
+  root->scheduleOnce([&](float) { order.push_back("timer"); }, 0, "t");
+  eng().director().performOnEngineThread([&] { order.push_back("task"); });
+  frame();
+  EXPECT_EQ(order, (std::vector<std::string>{"task", "timer"}));
+}

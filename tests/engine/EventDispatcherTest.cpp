@@ -1,0 +1,116 @@
+#include "engine/EventDispatcher.h"
+
+#include "engine/Engine.h"
+#include "engine/Menu.h"
+#include "engine/Scene.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+class EventDispatcherTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    scene = Scene::create();
+    layer = Layer::create();
+    scene->addChild(layer);
+    eng().director().runWithScene(scene);
+    frame();
+    listener = EventListenerTouchAllAtOnce::create();
+    listener->onTouchesBegan = [this](const std::vector<Touch*>& t, Event*) {
+      got.push_back("began " + std::to_string(t.size()));
+    };
+    listener->onTouchesEnded = [this](const std::vector<Touch*>&, Event*) { got.push_back("ended"); };
+    eng().events().addEventListenerWithSceneGraphPriority(listener, layer);
+  }
+  Scene* scene = nullptr;
+  Layer* layer = nullptr;
+  EventListenerTouchAllAtOnce* listener = nullptr;
+  std::vector<std::string> got;
+};
+
+TEST_F(EventDispatcherTest, EnabledAndPausedAreSeparateGates) {
+  struct Case {
+    bool enabled, paused, delivers;
+  };
+  for (Case c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}, Case{false, true, false}}) {
+    got.clear();
+    listener->setEnabled(c.enabled);
+    if (c.paused)
+      eng().events().pauseEventListenersForTarget(layer);
+    else
+      eng().events().resumeEventListenersForTarget(layer);
+    tap({100, 100});
+    EXPECT_EQ(!got.empty(), c.delivers) << "enabled " << c.enabled << " paused " << c.paused;
+  }
+  // Resuming does not switch an disabled listener on, and enabling does not resume a paused one.
+  listener->setEnabled(true);
+  EXPECT_TRUE(listener->isPaused());
+}
+
+TEST_F(EventDispatcherTest, PauseTouchesExactlyOneNode) {
+  Node* child = Node::create();
+  layer->addChild(child);
+  auto* childListener = EventListenerKeyboard::create();
+  eng().events().addEventListenerWithSceneGraphPriority(childListener, child);
+  eng().events().pauseEventListenersForTarget(layer);
+  EXPECT_TRUE(listener->isPaused());
+  EXPECT_FALSE(childListener->isPaused());
+}
+
+TEST_F(EventDispatcherTest, MenuClaimsItsTouchesAndWorksWhileTheLayerIsPaused) {
+  addImage("button.png", 100, 50);
+  int pressed = 0;
+  auto* item = MenuItemImage::create("button.png", "", [&](Ref*) { ++pressed; });
+  item->setPosition(200, 200);
+  Menu* menu = Menu::create(item);
+  layer->addChild(menu, 10);
+  eng().events().pauseEventListenersForTarget(layer);
+  tapWindow({200, 200});
+  EXPECT_EQ(pressed, 1);
+  eng().events().resumeEventListenersForTarget(layer);
+  tapWindow({200, 200});
+  EXPECT_EQ(pressed, 2);
+  EXPECT_TRUE(got.empty());
+  tapWindow({600, 500});
+  EXPECT_EQ(got, (std::vector<std::string>{"began 1", "ended"}));
+}
+
+TEST_F(EventDispatcherTest, SeveralFingersAndAnEmptyEvent) {
+  pressWindow({10, 10}, 0);
+  pressWindow({20, 20}, 1);
+  frame();
+  EXPECT_EQ(got, (std::vector<std::string>{"began 1", "began 1"}));
+  got.clear();
+  eng().events().dispatchTouches(TouchPhase::Began, {});
+  EXPECT_TRUE(got.empty());
+}
+
+TEST_F(EventDispatcherTest, ListenersAddedOrRemovedDuringDispatchAreSafe) {
+  EventListenerTouchAllAtOnce* added = nullptr;
+  int addedCalls = 0;
+  listener->onTouchesBegan = [&](const std::vector<Touch*>&, Event*) {
+    got.push_back("began");
+    added = EventListenerTouchAllAtOnce::create();
+    added->onTouchesBegan = [&](const std::vector<Touch*>&, Event*) { ++addedCalls; };
+    eng().events().addEventListenerWithSceneGraphPriority(added, layer);
+    eng().events().removeEventListener(listener);
+  };
+  tap({10, 10});
+  EXPECT_EQ(addedCalls, 0);
+  tap({10, 10});
+  EXPECT_EQ(addedCalls, 1);
+  EXPECT_EQ(got.size(), 1u);
+}
+
+TEST_F(EventDispatcherTest, TouchLocationsAreFlippedToGlAndCarryThePrevious) {
+  std::vector<Vec2> seen;
+  listener->onTouchesMoved = [&](const std::vector<Touch*>& t, Event*) {
+    seen.push_back(t[0]->getLocation());
+    seen.push_back(t[0]->getPreviousLocation());
+  };
+  pressWindow({100, 600});
+  moveWindow({110, 590});
+  frame();
+  EXPECT_EQ(seen, (std::vector<Vec2>{{110, 590}, {100, 600}}));
+}
