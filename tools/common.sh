@@ -11,14 +11,14 @@ PLAYROOM_PACKAGES=(
 )
 
 die() {
-  echo "$(basename "$0"): $*" >&2
+  echo "tools/$(basename "$0"): $*" >&2
   exit 1
 }
 
 # Installs the packages that are missing, and only those, with apt-get.
 ensure_packages() {
   if ! command -v dpkg-query >/dev/null; then
-    echo "$(basename "$0"): not a Debian system; assuming ${PLAYROOM_PACKAGES[*]} are installed" >&2
+    echo "tools/$(basename "$0"): not a Debian system; assuming ${PLAYROOM_PACKAGES[*]} are installed" >&2
     return 0
   fi
   local missing=() pkg
