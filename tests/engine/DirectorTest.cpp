@@ -29,8 +29,9 @@ class Probe : public Layer {
   // Leaves the stack, then goes on using its own members.
   void act(const char* from) {
     if (onAct) onAct();
+    // Touches its own members after asking to leave: the sanitizer catches a premature free.
     calls.push_back(from);
-    stillHere = getParent() != nullptr && Engine::get().director().getRunningScene() == getScene();
+    stillHere = getParent() != nullptr;
   }
   std::function<void()> onAct;
   std::vector<std::string> calls;
@@ -115,10 +116,16 @@ INSTANTIATE_TEST_SUITE_P(AllCallbacks, SelfRemoval,
                                             ::testing::Bool()));
 
 TEST_F(DirectorTest, TheCallerStillRunsUntilTheSwitchPoint) {
-  root->onAct = [&] { eng().director().replaceScene(sceneWith(makeProbe())); };
+  bool stillRunning = false;
+  Probe* caller = root;
+  root->onAct = [&] {
+    eng().director().replaceScene(sceneWith(makeProbe()));
+    stillRunning = eng().director().getRunningScene() == caller->getScene();
+  };
   pressWindow({10, 10});
   frame();
-  EXPECT_TRUE(root->stillHere);
+  EXPECT_TRUE(stillRunning);
+  EXPECT_NE(running()->getChildren().front().get(), caller);
 }
 
 TEST_F(DirectorTest, PopToRootAtTheRootChangesNothing) {
