@@ -34,8 +34,15 @@ bool decode(FILE* file, png_uint_32* width, png_uint_32* height, std::vector<uin
     return false;
   }
   if (setjmp(png_jmpbuf(png))) {
+    // A file cut after a whole header still has its size: the width is set only once the
+    // header has checked out.
+    bool sized = !rgba && png_get_image_width(png, info) > 0;
+    if (sized) {
+      *width = png_get_image_width(png, info);
+      *height = png_get_image_height(png, info);
+    }
     png_destroy_read_struct(&png, &info, nullptr);
-    return false;
+    return sized;
   }
   png_init_io(png, file);
   png_set_sig_bytes(png, sizeof signature);
