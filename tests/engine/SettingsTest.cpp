@@ -3,25 +3,14 @@
 
 #include <climits>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "engine/Settings.h"
-#include "tests/engine/WriteFailure.h"
+#include "tests/engine/FileHelpers.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
 
 namespace {
-
-std::string readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 class SettingsTest : public EngineTest {
  protected:
