@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/ActivityScene.h"
+#include "app/AppController.h"
+#include "app/Globals.h"
+#include "app/LevelScreen.h"
+#include "app/MainMenu.h"
+#include "tests/support/EngineTest.h"
+
+// The app's scenes on a fresh engine, with pictures of known sizes for the hit tests.
+class AppTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    addAppImages();
+  }
+
+  void addAppImages() {
+    addImage("Main_Screen_play_btn.png", 200, 100);
+    addImage("Main_Screen_more_btn.png", 100, 100);
+    addImage("Level_Screennext_button.png", 80, 80);
+    addImage("Level_Screen_Tablet.png", 900, 600);
+    addImage("Level_Screen_nextprive.png", 60, 100);
+    for (int i = 1; i <= LevelScreen::kIconCount; ++i) addImage(iconFile(i), 150, 150);
+  }
+
+  static std::string iconFile(int number) { return "Level_Screen_icon_" + std::to_string(number) + ".png"; }
+
+  // The launch as the glue does it: app-init, GL attributes, launch finished, one frame.
+  void launch() {
+    playroom_app_init(nullptr);
+    engine::Application* app = engine::Application::getInstance();
+    ASSERT_NE(app, nullptr);
+    app->initGLContextAttrs();
+    ASSERT_TRUE(app->applicationDidFinishLaunching());
+    frame();
+  }
+
+  // A scene with this layer, run as the root.
+  void runRoot(engine::Layer* layer) {
+    ASSERT_NE(layer, nullptr);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(layer);
+    eng().director().runWithScene(scene);
+    frame();
+  }
+
+  // A fresh chooser at the root, on the page the globals name.
+  LevelScreen* runChooser(int page = 1, int popIn = 1) {
+    LevelScreen_Status = page;
+    Next_Index_XMas = popIn;
+    runRoot(LevelScreen::create());
+    return chooser();
+  }
+
+  // The layer of the running scene, if it is of class T.
+  template <class T>
+  T* runningLayer() const {
+    engine::Scene* scene = running();
+    if (!scene || scene->getChildrenCount() == 0) return nullptr;
+    return dynamic_cast<T*>(scene->getChildren().front().get());
+  }
+  LevelScreen* chooser() const { return runningLayer<LevelScreen>(); }
+  MainMenu* title() const { return runningLayer<MainMenu>(); }
+
+  // A node's window point, wherever it sits in the tree.
+  static engine::Vec2 windowPointOf(const engine::Node* node, engine::Vec2 offset = {}) {
+    return node->getParent()->convertToWorldSpace(node->getPosition() + offset);
+  }
+  void tapNode(const engine::Node* node, engine::Vec2 offset = {}) { tapWindow(windowPointOf(node, offset)); }
+
+  size_t depth() const { return eng().director().getStackDepth(); }
+  std::string stack() const { return eng().director().describeStack(); }
+};
