@@ -1,0 +1,97 @@
+// playroom: the desktop stand-in for the phone. Starts a JVM with the Java host class, makes
+// the engine, launches the app as the Android glue would and runs a script of inputs on the
+// virtual clock, printing one line for each thing the app does.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "host/Glue.h"
+#include "host/JavaHost.h"
+#include "host/Options.h"
+#include "host/Script.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The host class's jar: beside the program, else where the build put it.
+std::string hostJar() {
+  std::error_code ec;
+  fs::path beside = fs::read_symlink("/proc/self/exe", ec).parent_path() / "playroom-host.jar";
+  if (!ec && fs::exists(beside)) return beside.string();
+  return PLAYROOM_HOST_JAR;
+}
+
+bool readScript(const std::string& file, std::string* text) {
+  std::ostringstream all;
+  if (file.empty()) {
+    all << std::cin.rdbuf();
+  } else {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    all << in.rdbuf();
+  }
+  *text = all.str();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  host::Options options;
+  std::string error;
+  if (!host::parseOptions({argv + 1, argv + argc}, &options, &error)) {
+    std::cerr << "playroom: " << error << "\n" << host::kUsage;
+    return 2;
+  }
+  std::string text;
+  if (!readScript(options.scriptFile, &text)) {
+    std::cerr << "playroom: cannot read " << options.scriptFile << "\n";
+    return 2;
+  }
+  // The whole script is checked first, so a bad line stops the run before anything happens.
+  host::Script script(host::appHooks(), std::cout);
+  if (!script.load(text, options.scriptFile.empty() ? "stdin" : options.scriptFile)) {
+    std::cerr << "playroom: " << script.error() << "\n";
+    return 2;
+  }
+
+  if (!host::JavaHost::start(hostJar(), {}, nullptr, &error)) {
+    std::cerr << "playroom: " << error << "\n";
+    return 1;
+  }
+  // A run without --data does not touch the user's files: it gets a fresh directory.
+  std::string freshDir;
+  if (options.dataDir.empty()) {
+    std::string pattern = (fs::temp_directory_path() / "playroom-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      std::cerr << "playroom: cannot make a temporary directory\n";
+      return 1;
+    }
+    options.dataDir = freshDir = pattern;
+  }
+
+  engine::EngineConfig config;
+  config.window = options.window;
+  config.assetDirs = options.assetDirs;
+  config.writableDir = options.dataDir;
+  engine::Engine& eng = engine::Engine::start(config);
+  // Log lines are printed as events already.
+  eng.platform().setLogToStderr(false);
+  if (options.seeded) eng.platform().seed(options.seed);
+
+  script.run();
+
+  engine::Engine::shutdown();
+  host::JavaHost::stop();
+  if (!freshDir.empty()) {
+    std::error_code ec;
+    fs::remove_all(freshDir, ec);
+  }
+  return 0;
+}
