@@ -27,7 +27,8 @@ class EventLog {
   // The events of one kind, as their texts.
   std::vector<std::string> texts(const std::string& kind) const;
   void clear();
-  // Called for every event as it is added (the host prints them).
+  // Called for every event as it is added (the host prints them). It runs under the log's
+  // lock, so events reach it in order; it must not add events itself.
   void setSink(std::function<void(const LogEntry&)> sink);
   void setClock(std::function<Micros()> clock) { clock_ = std::move(clock); }
 
