@@ -1,0 +1,67 @@
+#include "engine/RenderTexture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Image.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxSide = 8192;
+
+int wholeUnits(float v) {
+  if (!(v > 0)) return 0;
+  return static_cast<int>(std::min(std::floor(v), static_cast<float>(kMaxSide)));
+}
+
+uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+// A plain file name: saving never reaches outside the writable directory.
+bool isPlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+RenderTexture* RenderTexture::create() {
+  Size win = director().getWinSize();
+  return create(wholeUnits(win.width), wholeUnits(win.height));
+}
+
+RenderTexture* RenderTexture::create(int width, int height) { return makeNode<RenderTexture>(width, height); }
+
+RenderTexture::RenderTexture(int width, int height)
+    : image_(std::clamp(width, 0, kMaxSide), std::clamp(height, 0, kMaxSide)) {
+  setContentSize(Size(static_cast<float>(image_.width()), static_cast<float>(image_.height())));
+}
+
+void RenderTexture::clear(float r, float g, float b, float a) {
+  image_.fill({channel(r), channel(g), channel(b), channel(a)});
+}
+
+void RenderTexture::visit(Node* node) {
+  if (drawing_) Renderer(&image_).drawInWorld(node);
+}
+
+bool RenderTexture::saveToFile(const std::string& fileName, SaveCallback callback) {
+  std::string dir = Engine::get().platform().writablePath();
+  std::string path = dir.empty() ? fileName : dir + "/" + fileName;
+  bool ok = isPlainFileName(fileName) && png::write(path, image_.width(), image_.height(), image_.topDown());
+  logEvent("saved", fileName + (ok ? " ok" : " failed"));
+  if (callback) {
+    RefPtr<RenderTexture> self(this);
+    director().performOnEngineThread(
+        [self, ok, path, callback = std::move(callback)] { callback(ok, path); });
+  }
+  return ok;
+}
+
+std::string RenderTexture::describe() const {
+  return className() + " " + std::to_string(image_.width()) + "x" + std::to_string(image_.height());
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Types.h"
+
+namespace engine {
+
+class Label;
+class Node;
+
+// An RGBA picture, 8 bits a channel, straight alpha. Row 0 is the bottom row, as the
+// window counts; PNG files keep the top row first (topDown).
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height, Color4B fill = {});
+  // From rows top first, as png::read yields them.
+  static Bitmap fromTopDown(int width, int height, const std::vector<uint8_t>& rgba);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return width_ == 0 || height_ == 0; }
+  // Transparent black outside the picture.
+  Color4B pixel(int x, int y) const;
+  void setPixel(int x, int y, Color4B c);
+  void fill(Color4B c);
+  uint8_t* row(int y) { return data_.data() + static_cast<size_t>(y) * width_ * 4; }
+  const uint8_t* row(int y) const { return data_.data() + static_cast<size_t>(y) * width_ * 4; }
+  const std::vector<uint8_t>& data() const { return data_; }
+  std::vector<uint8_t> topDown() const;
+  bool operator==(const Bitmap& o) const {
+    return width_ == o.width_ && height_ == o.height_ && data_ == o.data_;
+  }
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<uint8_t> data_;
+};
+
+// Draws node trees into a Bitmap in software: sprites, labels and render textures with
+// anchor, per-axis scale, rotation, flip, opacity and colour tint; nearest sampling;
+// source-over blending with straight alpha. A hidden node hides its subtree. Opacity and
+// colour are a node's own: an opacity-0 node draws nothing itself, its children still draw.
+// Children of negative z-order are drawn under their parent, the others over it.
+class Renderer {
+ public:
+  explicit Renderer(Bitmap* target) : target_(target) {}
+
+  // Draws the node and its subtree; parentToTarget maps the node's parent space to the
+  // target's pixels (one unit a pixel, origin at the bottom left).
+  void draw(Node* node, const Affine& parentToTarget = Affine());
+  // The same, with the transforms of the node's parents: as the window would show it.
+  void drawInWorld(Node* node);
+
+  // The running scene as the window shows it, over opaque black; empty when nothing runs.
+  static Bitmap pictureOfRunningScene();
+  // Saves that picture as a PNG file (any path); false when nothing runs or writing failed.
+  static bool saveRunningScene(const std::string& path);
+
+ private:
+  void drawSelf(Node* node, const Affine& nodeToTarget);
+
+  Bitmap* target_;
+};
+
+// A label's text drawn with FreeType into a picture of the label's content size (rounded up),
+// text colour and outline included; false when its font cannot be used. Lives with the font
+// code in Label.cpp.
+bool drawLabelText(const Label& label, Bitmap* out);
+
+}  // namespace engine

@@ -1,0 +1,233 @@
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/RenderTexture.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "tests/engine/FileHelpers.h"
+#include "tests/engine/RendererTest.h"
+
+using namespace engine;
+
+class RenderTextureTest : public RenderTest {
+ protected:
+  // Pixels set one by one, from a grid of palette letters (top row first).
+  void paint(RenderTexture* rt, const std::vector<std::string>& rows) {
+    int h = static_cast<int>(rows.size());
+    rt->begin();
+    for (int r = 0; r < h; ++r) {
+      for (size_t x = 0; x < rows[r].size(); ++x) {
+        if (rows[r][x] == '.') continue;
+        std::string file = std::string("dot-") + rows[r][x] + ".png";
+        Color4B c = palette.at(rows[r][x]);
+        addImage(file, 1, 1, c);
+        rt->visit(spriteAt(file, static_cast<float>(x), static_cast<float>(h - 1 - r)));
+      }
+    }
+    rt->end();
+  }
+
+  // A brush stroke as the colouring book draws one: a stamp every window unit from the current
+  // point back toward the previous one.
+  void stroke(RenderTexture* rt, Vec2 current, Vec2 previous, Color3B tint) {
+    float d = std::hypot(current.x - previous.x, current.y - previous.y);
+    int n = static_cast<int>(d);
+    rt->begin();
+    for (int i = 0; i < n; ++i) {
+      RefPtr<Sprite> stamp(Sprite::create("brush.png"));
+      stamp->setColor(tint);
+      stamp->setPosition(current + (previous - current) * (static_cast<float>(i) / d));
+      rt->visit(stamp.get());
+    }
+    rt->end();
+  }
+
+  std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  Bitmap readPng(const std::string& path) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    if (!png::read(path, &w, &h, &rgba)) return Bitmap();
+    return Bitmap::fromTopDown(w, h, rgba);
+  }
+};
+
+TEST_F(RenderTextureTest, ANewTargetIsWindowSizedInWholeUnitsAndTransparentBlack) {
+  struct Case {
+    Size window;
+    int w, h;
+  };
+  for (Case c : {Case{{1136, 640}, 1136, 640}, Case{{100.7f, 50.2f}, 100, 50}, Case{{3.99f, 0.5f}, 3, 0}}) {
+    restartEngine(c.window);
+    RenderTexture* rt = RenderTexture::create();
+    EXPECT_EQ(rt->getPixelsWide(), c.w);
+    EXPECT_EQ(rt->getPixelsHigh(), c.h);
+    EXPECT_EQ(rt->getContentSize(), Size(float(c.w), float(c.h)));
+    EXPECT_EQ(rt->getImage(), Bitmap(c.w, c.h));
+  }
+  RenderTexture* rt = RenderTexture::create(3, 2);
+  rt->clear(1, 1, 1, 1);
+  EXPECT_EQ(rt->getImage(), Bitmap(3, 2, {255, 255, 255, 255}));
+  rt->clear(0.5f, 0, 2, -1);
+  EXPECT_EQ(rt->readPixel(2, 1), Color4B(128, 0, 255, 0));
+}
+
+TEST_F(RenderTextureTest, VisitDrawsWithTheWorldTransformOnlyBetweenBeginAndEnd) {
+  addImage("r.png", 1, 1, {255, 0, 0, 255});
+  RenderTexture* rt = RenderTexture::create(6, 4);
+  Node* parent = Node::create();
+  parent->setPosition(1, 1);
+  parent->setScale(2, 1);
+  Sprite* dot = spriteAt("r.png", 1, 2);
+  parent->addChild(dot);
+
+  rt->visit(dot);
+  EXPECT_EQ(rt->getImage(), Bitmap(6, 4));
+  rt->begin();
+  rt->visit(dot);
+  rt->end();
+  // World (3, 3) to (5, 4): the parent's move and per-axis scale count.
+  EXPECT_EQ(grid(rt->getImage()), (std::vector<std::string>{"...RR.", "......", "......", "......"}));
+
+  // The pixels are fixed once drawn.
+  dot->setVisible(false);
+  parent->setPosition(0, 0);
+  EXPECT_EQ(rt->readPixel(3, 3), Color4B(255, 0, 0, 255));
+  EXPECT_EQ(rt->readPixel(0, 0), Color4B());
+}
+
+TEST_F(RenderTextureTest, PaintingAndErasingAStrokeOnWhitePaper) {
+  addImage("brush.png", 5, 5);
+  RenderTexture* paper = RenderTexture::create(80, 40);
+  paper->clear(1, 1, 1, 1);
+  const Bitmap blank = paper->getImage();
+  const Color3B blue{0, 24, 255};
+
+  stroke(paper, {60, 20}, {10, 20}, blue);
+  // The stamps run from the current point back to one unit short of the previous one.
+  for (int x = 10; x <= 61; ++x) EXPECT_EQ(paper->readPixel(x, 20), Color4B(0, 24, 255, 255)) << x;
+  EXPECT_EQ(paper->readPixel(7, 20), Color4B(255, 255, 255, 255));
+  EXPECT_EQ(paper->readPixel(63, 20), Color4B(255, 255, 255, 255));
+  EXPECT_EQ(paper->readPixel(30, 23), Color4B(255, 255, 255, 255));
+
+  stroke(paper, {5, 20}, {66, 20}, Color3B::WHITE);
+  EXPECT_EQ(paper->getImage(), blank);
+}
+
+TEST_F(RenderTextureTest, DrawnAsANodeItShowsItsPixelsOneToOne) {
+  const std::vector<std::string> pattern{"RGB.", "YCM.", "W.KR"};
+  RenderTexture* rt = RenderTexture::create(4, 3);
+  paint(rt, pattern);
+  ASSERT_EQ(grid(rt->getImage()), pattern);
+  rt->setAnchorPoint({0, 0});
+  rt->setPosition(1, 2);
+  EXPECT_EQ(grid(draw(rt, 6, 6)),
+            (std::vector<std::string>{"......", ".RGB..", ".YCM..", ".W.KR.", "......", "......"}));
+
+  // A window with fractions: the target, placed at the window's centre, covers it exactly.
+  restartEngine({11.5f, 7.9f});
+  RenderTexture* layer = RenderTexture::create();
+  ASSERT_EQ(layer->getPixelsWide(), 11);
+  paint(layer, {"RGBYCMWKRGB", "GBYCMWKRGBY", "BYCMWKRGBYC", "YCMWKRGBYCM", "CMWKRGBYCMW", "MWKRGBYCMWK",
+                "WKRGBYCMWKR"});
+  layer->setPosition(11.5f / 2, 7.9f / 2);
+  EXPECT_EQ(draw(layer, 11, 7), layer->getImage());
+}
+
+TEST_F(RenderTextureTest, ACaptureOfTheSceneLeavesOutWhatWasHiddenForIt) {
+  addImage("button.png", 2, 2, {255, 0, 0, 255});
+  Scene* scene = Scene::create();
+  RenderTexture* paper = RenderTexture::create(6, 4);
+  paper->clear(1, 1, 1, 1);
+  paper->setPosition(3, 2);
+  scene->addChild(paper);
+  Sprite* button = spriteAt("button.png", 0, 0);
+  scene->addChild(button);
+
+  RenderTexture* capture = RenderTexture::create(6, 4);
+  capture->begin();
+  button->setVisible(false);
+  capture->visit(scene);
+  capture->end();
+  button->setVisible(true);
+  EXPECT_EQ(capture->getImage(), paper->getImage());
+  EXPECT_EQ(grid(draw(scene, 6, 4)), (std::vector<std::string>{"WWWWWW", "WWWWWW", "RRWWWW", "RRWWWW"}));
+
+  // A target drawn into itself keeps what it had.
+  paper->begin();
+  paper->visit(scene);
+  paper->end();
+  EXPECT_EQ(grid(paper->getImage()), (std::vector<std::string>{"WWWWWW", "WWWWWW", "RRWWWW", "RRWWWW"}));
+}
+
+TEST_F(RenderTextureTest, ASavedFileReadsBackAsTheBufferAndTheCallbackComesNextFrame) {
+  RefPtr<RenderTexture> rt(RenderTexture::create(4, 3));
+  paint(rt.get(), {"RGB.", "YCM.", "W.KR"});
+  std::vector<std::pair<bool, std::string>> calls;
+  ASSERT_TRUE(rt->saveToFile("screeshot.png",
+                             [&](bool ok, const std::string& path) { calls.emplace_back(ok, path); }));
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(events("saved"), std::vector<std::string>{"screeshot.png ok"});
+  std::string path = writableDir + "/screeshot.png";
+  EXPECT_EQ(readPng(path), rt->getImage());
+
+  frame();
+  EXPECT_EQ(calls, (std::vector<std::pair<bool, std::string>>{{true, path}}));
+  frame();
+  EXPECT_EQ(calls.size(), 1u);
+
+  // Saving again replaces the picture.
+  rt->clear({1, 2, 3, 4});
+  ASSERT_TRUE(rt->saveToFile("screeshot.png"));
+  EXPECT_EQ(readPng(path), Bitmap(4, 3, {1, 2, 3, 4}));
+  EXPECT_EQ(filesIn(writableDir).count("screeshot.png"), 1u);
+}
+
+TEST_F(RenderTextureTest, TheTargetOutlivesItsOwnerUntilTheCallbackRan) {
+  auto* rt = new RenderTexture(2, 2);
+  int width = 0;
+  rt->saveToFile("a.png", [&width, rt](bool, const std::string&) { width = rt->getPixelsWide(); });
+  rt->release();
+  frame();
+  EXPECT_EQ(width, 2);
+}
+
+TEST_F(RenderTextureTest, AFailedSaveReportsFailureAndLeavesTheEarlierFileWhole) {
+  ASSERT_TRUE(RenderTexture::create(4, 3)->saveToFile("keep.png"));
+  std::string path = writableDir + "/keep.png";
+  const std::string earlier = readFile(path);
+  RenderTexture* rt = RenderTexture::create(4, 3);
+  paint(rt, {"RGB.", "YCM.", "W.KR"});
+  {
+    // Smaller than any PNG file: the write fails part way.
+    FileSizeLimit limit(16);
+    EXPECT_FALSE(rt->saveToFile("keep.png"));
+  }
+  EXPECT_EQ(readFile(path), earlier);
+  EXPECT_EQ(filesIn(writableDir), (std::set<std::string>{"keep.png"}));
+  EXPECT_EQ(events("saved"), (std::vector<std::string>{"keep.png ok", "keep.png failed"}));
+
+  // Names that would leave the writable directory are refused.
+  for (const char* name : {"../out.png", "sub/out.png", "", ".."}) EXPECT_FALSE(rt->saveToFile(name)) << name;
+  EXPECT_FALSE(std::filesystem::exists(writableDir + "/../out.png"));
+
+  // A writable directory that is a plain file.
+  std::string blocker = writableDir + "/blocker";
+  std::ofstream(blocker) << "left alone";
+  writableDir = blocker;
+  restartEngine(window);
+  std::vector<std::pair<bool, std::string>> calls;
+  EXPECT_FALSE(RenderTexture::create(4, 4)->saveToFile(
+      "screeshot.png", [&](bool ok, const std::string& p) { calls.emplace_back(ok, p); }));
+  EXPECT_EQ(events("saved"), std::vector<std::string>{"screeshot.png failed"});
+  frame();
+  EXPECT_EQ(calls, (std::vector<std::pair<bool, std::string>>{{false, blocker + "/screeshot.png"}}));
+  EXPECT_EQ(readFile(blocker), "left alone");
+}

@@ -1,0 +1,237 @@
+#include "tests/engine/RendererTest.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+using namespace engine;
+
+class RendererTest : public RenderTest {};
+
+TEST_F(RendererTest, ATintedWhiteStampWritesExactlyItsTint) {
+  addImage("stamp.png", 3, 3);
+  const Color3B tints[] = {{0, 24, 255},  {197, 0, 255}, {255, 234, 1},
+                           {105, 52, 10}, {0, 0, 0},     {255, 255, 255}};
+  const Color4B papers[] = {{0, 0, 0, 0}, {255, 255, 255, 255}, {10, 200, 30, 128}};
+  for (Color3B tint : tints) {
+    for (Color4B paper : papers) {
+      Node* root = Node::create();
+      Sprite* stamp = spriteAt("stamp.png", 1, 1);
+      stamp->setColor(tint);
+      root->addChild(stamp);
+      Bitmap b = draw(root, 5, 5, paper);
+      int tinted = 0;
+      for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 5; ++x) {
+          bool inside = x >= 1 && x <= 3 && y >= 1 && y <= 3;
+          EXPECT_EQ(b.pixel(x, y), inside ? Color4B(tint.r, tint.g, tint.b, 255) : paper)
+              << tint << " on " << paper << " at " << x << "," << y;
+          tinted += inside;
+        }
+      }
+      EXPECT_EQ(tinted, 9);
+    }
+  }
+}
+
+TEST_F(RendererTest, WhiteStampsOverWhitePaperLeaveItWhite) {
+  // A soft brush: every alpha from clear to solid.
+  std::vector<uint8_t> soft;
+  for (int i = 0; i < 256; ++i) soft.insert(soft.end(), {255, 255, 255, static_cast<uint8_t>(i)});
+  ASSERT_TRUE(png::write(assetDir + "/soft.png", 16, 16, soft));
+  addImage("solid.png", 8, 8);
+
+  Node* root = Node::create();
+  for (int i = 0; i < 20; ++i) {
+    Sprite* s = Sprite::create("soft.png");
+    s->setPosition(10.f + i * 1.7f, 12.f + i * 0.9f);
+    s->setScale(0.7f + 0.1f * i);
+    s->setRotation(17.f * i);
+    s->setOpacity(static_cast<uint8_t>(60 + 9 * i));
+    root->addChild(s);
+  }
+  const Color4B white{255, 255, 255, 255};
+  Bitmap paper = draw(root, 48, 40, white);
+  EXPECT_EQ(paper, Bitmap(48, 40, white));
+
+  // Paint, then erase with the same solid stamp tinted white: the paper is restored.
+  Node* painted = Node::create();
+  Sprite* paint = spriteAt("solid.png", 5, 5);
+  paint->setColor({13, 254, 1});
+  Sprite* eraser = spriteAt("solid.png", 5, 5);
+  painted->addChild(paint);
+  painted->addChild(eraser);
+  EXPECT_EQ(draw(painted, 20, 20, white), Bitmap(20, 20, white));
+}
+
+TEST_F(RendererTest, SourceOverBlendingWithStraightAlpha) {
+  struct Case {
+    Color4B picture;
+    uint8_t opacity;
+    Color4B under, expected;
+  };
+  const Case cases[] = {
+      {{255, 255, 255, 255}, 128, {0, 0, 0, 255}, {128, 128, 128, 255}},
+      {{0, 0, 255, 128}, 255, {255, 0, 0, 128}, {85, 0, 170, 192}},
+      // Colours over a clear target stay as they are, not multiplied by their alpha.
+      {{0, 0, 255, 128}, 255, {0, 0, 0, 0}, {0, 0, 255, 128}},
+      {{200, 100, 50, 255}, 51, {0, 0, 0, 0}, {200, 100, 50, 51}},
+      {{0, 0, 255, 0}, 255, {9, 8, 7, 6}, {9, 8, 7, 6}},
+      {{10, 20, 30, 255}, 255, {9, 8, 7, 6}, {10, 20, 30, 255}},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    std::string file = "pixel" + std::to_string(i++) + ".png";
+    addImage(file, 1, 1, c.picture);
+    Sprite* s = spriteAt(file, 0, 0);
+    s->setOpacity(c.opacity);
+    EXPECT_EQ(draw(s, 1, 1, c.under).pixel(0, 0), c.expected) << c.picture << " over " << c.under;
+  }
+}
+
+TEST_F(RendererTest, ChildrenDrawByZOrderThenOrderOfAddingAndHiddenSubtreesAreSkipped) {
+  addImage("r.png", 1, 1, {255, 0, 0, 255});
+  addImage("g.png", 1, 1, {0, 255, 0, 255});
+  addImage("b.png", 1, 1, {0, 0, 255, 255});
+  addImage("y.png", 1, 1, {255, 255, 0, 255});
+  Node* root = Node::create();
+  // Column 0: blue was added last among the z-order 1 nodes.
+  root->addChild(spriteAt("r.png", 0, 0), 1);
+  Sprite* green = spriteAt("g.png", 0, 0);
+  root->addChild(green, 0);
+  root->addChild(spriteAt("b.png", 0, 0), 1);
+  // Column 1: equal z-order, the later one on top.
+  root->addChild(spriteAt("g.png", 1, 0));
+  root->addChild(spriteAt("r.png", 1, 0));
+  // Column 2: a hidden parent hides its visible child.
+  Sprite* hidden = spriteAt("r.png", 2, 0);
+  hidden->addChild(spriteAt("y.png", 0, 0));
+  hidden->setVisible(false);
+  root->addChild(hidden);
+  // Columns 3 and 4: a child of negative z-order is drawn under its parent.
+  Sprite* over = spriteAt("r.png", 3, 0);
+  over->addChild(spriteAt("g.png", 0, 0), -1);
+  root->addChild(over);
+  Sprite* under = spriteAt("r.png", 4, 0);
+  under->addChild(spriteAt("g.png", 0, 0), 0);
+  root->addChild(under);
+  EXPECT_EQ(grid(draw(root, 5, 1)), std::vector<std::string>{"BR.RG"});
+
+  // A later change of z-order re-sorts; showing the parent again shows its subtree.
+  green->setLocalZOrder(2);
+  hidden->setVisible(true);
+  EXPECT_EQ(grid(draw(root, 5, 1)), std::vector<std::string>{"GRYRG"});
+}
+
+TEST_F(RendererTest, OpacityAndColourAreTheNodesOwn) {
+  addImage("paper.png", 3, 3);
+  addImage("dot.png", 1, 1);
+  Sprite* frame = spriteAt("paper.png", 0, 0);
+  frame->setOpacity(0);
+  frame->setColor({0, 0, 255});
+  Sprite* dot = spriteAt("dot.png", 1, 1);
+  frame->addChild(dot);
+  EXPECT_EQ(grid(draw(frame, 3, 3)), (std::vector<std::string>{"...", ".W.", "..."}));
+
+  frame->setOpacity(128);
+  Bitmap half = draw(frame, 3, 3);
+  EXPECT_EQ(half.pixel(0, 0), Color4B(0, 0, 255, 128));
+  EXPECT_EQ(half.pixel(1, 1), Color4B(255, 255, 255, 255));
+}
+
+TEST_F(RendererTest, RotationFlipAndScaleMoveTheRightPixels) {
+  addPicture("face.png", {"RG", "BY", "CM"});
+  struct Case {
+    const char* name;
+    Vec2 position;
+    std::function<void(Sprite*)> set;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"plain", {1, 1}, [](Sprite*) {}, {".RG..", ".BY..", ".CM..", "....."}},
+      {"flip x", {1, 1}, [](Sprite* s) { s->setFlippedX(true); }, {".GR..", ".YB..", ".MC..", "....."}},
+      {"flip y", {1, 1}, [](Sprite* s) { s->setFlippedY(true); }, {".CM..", ".BY..", ".RG..", "....."}},
+      {"clockwise", {1, 3}, [](Sprite* s) { s->setRotation(90); }, {".....", ".CBR.", ".MYG.", "....."}},
+      {"half turn", {3, 4}, [](Sprite* s) { s->setRotation(180); }, {".MC..", ".YB..", ".GR..", "....."}},
+      {"anticlockwise", {4, 1}, [](Sprite* s) { s->setRotation(-90); }, {".....", ".GYM.", ".RBC.", "....."}},
+      {"flip, then turn",
+       {1, 3},
+       [](Sprite* s) {
+         s->setFlippedX(true);
+         s->setRotation(90);
+       },
+       {".....", ".MYG.", ".CBR.", "....."}},
+      {"wide", {0, 1}, [](Sprite* s) { s->setScale(2, 1); }, {"RRGG.", "BBYY.", "CCMM.", "....."}},
+  };
+  for (const Case& c : cases) {
+    Sprite* s = spriteAt("face.png", c.position.x, c.position.y);
+    c.set(s);
+    EXPECT_EQ(grid(draw(s, 5, 4)), c.expected) << c.name;
+  }
+}
+
+TEST_F(RendererTest, AMissingPictureIsAnOutlinedBoxOfItsSize) {
+  Sprite* missing = spriteAt("nowhere.png", 10, 10);
+  ASSERT_EQ(missing->getContentSize(), TextureCache::fallbackSize());
+  Bitmap b = draw(missing, 120, 120);
+  const Color4B outline{255, 0, 255, 255};
+  for (auto [x, y] : {std::pair{10, 10}, {11, 50}, {50, 11}, {109, 109}, {109, 60}})
+    EXPECT_EQ(b.pixel(x, y), outline);
+  for (auto [x, y] : {std::pair{12, 50}, {60, 60}, {107, 107}}) {
+    EXPECT_GT(b.pixel(x, y).a, 0);
+    EXPECT_LT(b.pixel(x, y).a, 255);
+  }
+  for (auto [x, y] : {std::pair{9, 9}, {110, 110}, {9, 50}, {60, 110}}) EXPECT_EQ(b.pixel(x, y), Color4B());
+
+  // The outline stays visible when the box is drawn small.
+  missing->setScale(0.25f);
+  Bitmap small = draw(missing, 120, 120);
+  EXPECT_EQ(small.pixel(10, 10), outline);
+  EXPECT_EQ(small.pixel(34, 20), outline);
+  EXPECT_LT(small.pixel(20, 20).a, 255);
+}
+
+TEST_F(RendererTest, DegenerateNodesDrawNothingAndHugeOnesFillTheTarget) {
+  addImage("w.png", 4, 4);
+  Sprite* flat = spriteAt("w.png", 2, 2);
+  flat->setScale(0, 1);
+  Sprite* lost = spriteAt("w.png", std::numeric_limits<float>::quiet_NaN(), 2);
+  Sprite* empty = Sprite::create();
+  for (Node* n : {static_cast<Node*>(flat), static_cast<Node*>(lost), static_cast<Node*>(empty)})
+    EXPECT_EQ(draw(n, 8, 8), Bitmap(8, 8)) << n->describe();
+
+  Sprite* huge = Sprite::create("w.png");
+  huge->setPosition(4, 4);
+  huge->setScale(1e6f);
+  huge->setRotation(33);
+  EXPECT_EQ(draw(huge, 8, 8), Bitmap(8, 8, {255, 255, 255, 255}));
+}
+
+TEST_F(RendererTest, APictureOfTheRunningSceneShowsWhatTheWindowShows) {
+  EXPECT_TRUE(Renderer::pictureOfRunningScene().empty());
+  EXPECT_FALSE(Renderer::saveRunningScene(writableDir + "/none.png"));
+
+  restartEngine({6.8f, 4.2f});
+  addImage("r.png", 2, 1, {255, 0, 0, 255});
+  Scene* scene = Scene::create();
+  Node* layer = Node::create();
+  layer->setAnchorPoint({0, 0});
+  layer->setPosition(1, 1);
+  scene->addChild(layer);
+  layer->addChild(spriteAt("r.png", 2, 1));
+  eng().director().runWithScene(scene);
+  frame();
+
+  Bitmap picture = Renderer::pictureOfRunningScene();
+  EXPECT_EQ(grid(picture), (std::vector<std::string>{"KKKKKK", "KKKRRK", "KKKKKK", "KKKKKK"}));
+  std::string path = writableDir + "/shot.png";
+  ASSERT_TRUE(Renderer::saveRunningScene(path));
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  ASSERT_TRUE(png::read(path, &w, &h, &rgba));
+  EXPECT_EQ(Bitmap::fromTopDown(w, h, rgba), picture);
+}
