@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -73,7 +74,8 @@ class Director {
   std::string describeStack() const;
 
   // --- clock and loop
-  Micros now() const { return now_; }
+  // Read from any thread (the event log stamps calls made on Java threads).
+  Micros now() const { return now_.load(std::memory_order_relaxed); }
   uint64_t frameCount() const { return frames_; }
   // Runs one frame (nothing while stopped or ended).
   void mainLoop();
@@ -111,7 +113,8 @@ class Director {
   bool animating_ = true;
   bool ended_ = false;
   // The clock: frames since the last (re)start are placed at exact multiples of the interval.
-  Micros now_ = 0, epoch_ = 0;
+  std::atomic<Micros> now_{0};
+  Micros epoch_ = 0;
   uint64_t framesSinceEpoch_ = 0, frames_ = 0;
   bool firstFrame_ = true;
   std::vector<RefPtr<Scene>> stack_;

@@ -9,7 +9,8 @@
 namespace engine {
 
 namespace {
-Engine* theEngine = nullptr;
+// Read from any thread: a Java thread may log through the bridge.
+std::atomic<Engine*> theEngine{nullptr};
 }
 
 std::atomic<long> liveNodeCount{0};
@@ -27,12 +28,12 @@ Engine::~Engine() = default;
 Engine& Engine::start(const EngineConfig& config) {
   if (theEngine) shutdown();
   theEngine = new Engine(config);
-  return *theEngine;
+  return *theEngine.load();
 }
 
 void Engine::shutdown() {
   if (!theEngine) return;
-  Engine* e = theEngine;
+  Engine* e = theEngine.load();
   e->director_.shutdown();
   e->drainPool();
   e->actions_.clear();
@@ -48,7 +49,7 @@ Engine& Engine::get() {
     std::fprintf(stderr, "engine: used before Engine::start\n");
     std::abort();
   }
-  return *theEngine;
+  return *theEngine.load();
 }
 
 bool Engine::exists() { return theEngine != nullptr; }
