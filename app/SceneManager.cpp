@@ -4,6 +4,7 @@
 #include "app/InterfaceJNI.h"
 #include "app/LevelScreen.h"
 #include "app/MainMenu.h"
+#include "sorting/Parashoot.h"
 
 void SceneManager::open(const LayerFactory& factory) { openActivity(factory, false); }
 
@@ -26,7 +27,7 @@ void SceneManager::OnChat_Screen() {}
 void SceneManager::OnMoleHoleScreen() {}
 void SceneManager::OnTwinckle_LittleStar() {}
 void SceneManager::OnCnt_ChooseBunch() {}
-void SceneManager::OnParashoot() {}
+void SceneManager::OnParashoot() { open(&Parashoot::create); }
 // The jigsaw pops itself back to the puzzle chooser, so it is pushed over it:
 // openOver<Cnt_ChooseBunch>(&Puzzle_4_6_Screen::create).
 void SceneManager::OnPuzzle_4_6_Screen() {}
