@@ -111,6 +111,7 @@ engine::Vec2 Script::designToWindow(engine::Vec2 design) {
 }
 
 bool Script::load(const std::string& text, const std::string& source) {
+  loaded_ = false;
   std::vector<std::string> lines;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -141,6 +142,7 @@ bool Script::load(const std::string& text, const std::string& source) {
     commands.push_back(std::move(c));
   }
   commands_ = std::move(commands);
+  loaded_ = true;
   error_.clear();
   return true;
 }
@@ -243,6 +245,8 @@ bool Script::parseLine(const std::vector<std::string>& words, Command* c, std::s
 }
 
 void Script::run() {
+  if (!loaded_) return;
+  loaded_ = false;
   if (!printing_) {
     engine::eventLog().setSink([this](const engine::LogEntry& e) { out_ << e.line() << std::endl; });
     printing_ = true;

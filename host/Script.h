@@ -35,8 +35,9 @@ class Script {
   // Checks and keeps the commands of a text; false with error() naming the first bad line.
   // "source" names the text in messages (the file name).
   bool load(const std::string& text, const std::string& source = "script");
-  // Runs the loaded commands: the launch comes first when none of them is one and the app
-  // has not been launched yet. Stops early at quit or when the app has ended itself.
+  // Runs what the last load kept (nothing after a failed load): the launch comes first when
+  // none of the commands is one and the app has not been launched yet. Stops early at quit
+  // or when the app has ended itself.
   void run();
   // load() and run() in one.
   bool execute(const std::string& text, const std::string& source = "script");
@@ -111,6 +112,8 @@ class Script {
   bool launched_ = false;
   bool quit_ = false;
   bool printing_ = false;
+  // Set by a load that succeeded, until its run.
+  bool loaded_ = false;
   // Where each finger was last, in view points, for the touches' previous locations.
   std::map<int, engine::Vec2> fingers_;
 };
