@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -132,26 +137,128 @@ void narrow(double s0, double k, double lo, double hi, int* from, int* to) {
   *to = std::min(*to, last);
 }
 
+// Steps through texel space in fixed point, 32 bits of fraction.
+constexpr double kFixedOne = 4294967296.0;
+
+// Where SSE2 is there, the arithmetic of a row runs two pixels a step in 16-bit lanes; the
+// results are the same as the plain loops' below.
+#if defined(__SSE2__)
+inline __m128i div255x8(__m128i x) {
+  x = _mm_add_epi16(x, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+inline __m128i alphas(__m128i p16) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(p16, 0xff), 0xff); }
+#endif
+
+// Tints and fades n pixels in place: each channel times the paint's, over 255.
+inline void modulate(uint8_t* p, int n, Paint paint) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i times = _mm_setr_epi16(short(paint.r), short(paint.g), short(paint.b), short(paint.a),
+                                       short(paint.r), short(paint.g), short(paint.b), short(paint.a));
+  for (; i + 4 <= n; i += 4) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i * 4));
+    __m128i lo = div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), times));
+    __m128i hi = div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), times));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i * 4), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  const uint32_t by[4] = {paint.r, paint.g, paint.b, paint.a};
+  for (; i < n; ++i)
+    for (int c = 0; c < 4; ++c) p[i * 4 + c] = uint8_t(div255(p[i * 4 + c] * by[c]));
+}
+
+inline bool allOpaque(const uint8_t* d, int n) {
+  int i = 0;
+  bool opaque = true;
+#if defined(__SSE2__)
+  __m128i all = _mm_set1_epi8(-1);
+  for (; i + 4 <= n; i += 4)
+    all = _mm_and_si128(all, _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4)));
+  opaque = (_mm_movemask_epi8(_mm_cmpeq_epi8(all, _mm_set1_epi8(-1))) & 0x8888) == 0x8888;
+#endif
+  for (; i < n; ++i) opaque &= d[i * 4 + 3] == 255;
+  return opaque;
+}
+
+// Source-over onto opaque pixels: d = s a + d (1 - a), and the alpha stays 255.
+inline void blendOverOpaque(uint8_t* __restrict d, const uint8_t* __restrict s, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+  const __m128i opaqueAlpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  for (; i + 4 <= n; i += 4) {
+    __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4));
+    __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
+    __m128i out[2];
+    for (int k = 0; k < 2; ++k) {
+      __m128i s16 = k ? _mm_unpackhi_epi8(src, zero) : _mm_unpacklo_epi8(src, zero);
+      __m128i d16 = k ? _mm_unpackhi_epi8(dst, zero) : _mm_unpacklo_epi8(dst, zero);
+      __m128i a = alphas(s16);
+      out[k] = div255x8(_mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a))));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4),
+                     _mm_or_si128(_mm_packus_epi16(out[0], out[1]), opaqueAlpha));
+  }
+#endif
+  for (; i < n; ++i) {
+    uint32_t a = s[i * 4 + 3], ia = 255 - a;
+    for (int c = 0; c < 3; ++c) d[i * 4 + c] = uint8_t(div255(s[i * 4 + c] * a + d[i * 4 + c] * ia));
+  }
+}
+
+// One row of a node: its texels gathered into `painted`, tinted and faded by the node's
+// paint, then blended onto the row.
+template <class Sample>
+void fillSpan(uint8_t* __restrict d, uint8_t* __restrict painted, int n, int64_t s, int64_t ds, int64_t t,
+              int64_t dt, int maxCol, int maxRow, Paint paint, Sample sample) {
+  if (dt == 0) {
+    // Unturned: the whole row reads one row of texels.
+    int row = std::clamp(static_cast<int>(t >> 32), 0, maxRow);
+    for (int i = 0; i < n; ++i, s += ds)
+      std::memcpy(painted + i * 4, sample(std::clamp(static_cast<int>(s >> 32), 0, maxCol), row), 4);
+  } else {
+    for (int i = 0; i < n; ++i, s += ds, t += dt) {
+      const uint8_t* p = sample(std::clamp(static_cast<int>(s >> 32), 0, maxCol),
+                                std::clamp(static_cast<int>(t >> 32), 0, maxRow));
+      std::memcpy(painted + i * 4, p, 4);
+    }
+  }
+  if (!paint.plain()) modulate(painted, n, paint);
+  if (allOpaque(d, n)) {
+    blendOverOpaque(d, painted, n);
+    return;
+  }
+  for (int i = 0; i < n; ++i) {
+    const uint8_t* q = painted + i * 4;
+    blend(d + i * 4, q[0], q[1], q[2], q[3]);
+  }
+}
+
 // Fills the target pixels whose centres fall inside a node's content rectangle, sampling a
 // picture of texW x texH texels laid over that rectangle (rows counted from the bottom).
-// sample(s, t) yields the RGBA of texel space point (s, t).
+// sample(col, row) yields the RGBA of a texel.
 template <class Sample>
-void fillContent(Bitmap* target, const Affine& nodeToTarget, Size content, double texW, double texH,
-                 bool flipX, bool flipY, Paint paint, const Sample& sample) {
-  if (!(content.width > 0) || !(content.height > 0) || !(texW > 0) || !(texH > 0) || target->empty()) return;
+void fillContent(Bitmap* target, const Affine& nodeToTarget, Size content, int texW, int texH, bool flipX,
+                 bool flipY, Paint paint, const Sample& sample) {
+  if (!(content.width > 0) || !(content.height > 0) || texW <= 0 || texH <= 0 || target->empty()) return;
   Matrix m(nodeToTarget);
   if (!m.finite() || !(std::fabs(m.det()) > 1e-12)) return;
-  double sx = texW / content.width, sy = texH / content.height;
+  double sx = texW / double(content.width), sy = texH / double(content.height);
   Matrix toTexel(flipX ? -sx : sx, 0, 0, flipY ? -sy : sy, flipX ? texW : 0, flipY ? texH : 0);
   Matrix a = toTexel * m.inverted();
-  if (!a.finite()) return;
+  // A picture squeezed below a hundredth of a pixel shows nothing, and its steps would not fit
+  // the fixed point.
+  if (!a.finite() || std::fabs(a.a) > 1e6 || std::fabs(a.b) > 1e6) return;
 
   Rect box = nodeToTarget.applyToRect(Rect(0, 0, content.width, content.height));
   int y0 = static_cast<int>(std::clamp(std::floor(double(box.minY())), 0.0, double(target->height())));
   int y1 = static_cast<int>(std::clamp(std::ceil(double(box.maxY())), 0.0, double(target->height())));
   int x0 = static_cast<int>(std::clamp(std::floor(double(box.minX())), 0.0, double(target->width())));
   int x1 = static_cast<int>(std::clamp(std::ceil(double(box.maxX())), 0.0, double(target->width())));
-  bool plain = paint.plain();
+  int64_t ds = std::llround(a.a * kFixedOne), dt = std::llround(a.b * kFixedOne);
+  std::vector<uint8_t> painted(static_cast<size_t>(std::max(x1 - x0, 0)) * 4);
   for (int y = y0; y < y1; ++y) {
     double cy = y + 0.5;
     double s0 = a.a * 0.5 + a.c * cy + a.tx, t0 = a.b * 0.5 + a.d * cy + a.ty;
@@ -160,15 +267,8 @@ void fillContent(Bitmap* target, const Affine& nodeToTarget, Size content, doubl
     narrow(t0, a.b, 0, texH, &from, &to);
     if (from >= to) continue;
     uint8_t* d = target->row(y) + static_cast<size_t>(from) * 4;
-    for (int x = from; x < to; ++x, d += 4) {
-      const uint8_t* p = sample(s0 + a.a * x, t0 + a.b * x);
-      if (plain) {
-        blend(d, p[0], p[1], p[2], p[3]);
-      } else {
-        blend(d, div255(p[0] * paint.r), div255(p[1] * paint.g), div255(p[2] * paint.b),
-              div255(p[3] * paint.a));
-      }
-    }
+    int64_t s = std::llround((s0 + a.a * from) * kFixedOne), t = std::llround((t0 + a.b * from) * kFixedOne);
+    fillSpan(d, painted.data(), to - from, s, ds, t, dt, texW - 1, texH - 1, paint, sample);
   }
 }
 
@@ -178,11 +278,7 @@ struct ImageSampler {
   const uint8_t* bottom;
   ptrdiff_t stride;
   int width, height;
-  const uint8_t* operator()(double s, double t) const {
-    int col = std::clamp(static_cast<int>(s), 0, width - 1);
-    int row = std::clamp(static_cast<int>(t), 0, height - 1);
-    return bottom + row * stride + col * 4;
-  }
+  const uint8_t* operator()(int col, int row) const { return bottom + row * stride + col * 4; }
 };
 
 void drawImage(Bitmap* target, const Affine& nodeToTarget, Size content, const ImageSampler& image,
@@ -197,16 +293,18 @@ void drawBitmap(Bitmap* target, const Affine& nodeToTarget, Size content, const 
   drawImage(target, nodeToTarget, content, sampler, false, false, paint);
 }
 
-// A missing picture: a faint box of the node's size with a solid outline about two pixels wide.
+// A missing picture: a faint box of the node's size with a solid outline two pixels wide.
 void drawPlaceholder(Bitmap* target, const Affine& nodeToTarget, Size content, Paint paint) {
   static const uint8_t kFill[4] = {255, 0, 255, 64};
   static const uint8_t kOutline[4] = {255, 0, 255, 255};
+  // About one texel a target pixel, so that the outline keeps its width at any scale.
   double unitX = std::hypot(nodeToTarget.a, nodeToTarget.b),
          unitY = std::hypot(nodeToTarget.c, nodeToTarget.d);
-  if (!(unitX > 0) || !(unitY > 0)) return;
-  double w = content.width, h = content.height, ow = 2 / unitX, oh = 2 / unitY;
-  fillContent(target, nodeToTarget, content, w, h, false, false, paint, [&](double s, double t) {
-    bool edge = s < ow || s >= w - ow || t < oh || t >= h - oh;
+  double pixelsWide = std::round(content.width * unitX), pixelsHigh = std::round(content.height * unitY);
+  if (!(pixelsWide >= 1) || !(pixelsHigh >= 1)) return;
+  int w = static_cast<int>(std::min(pixelsWide, 1e6)), h = static_cast<int>(std::min(pixelsHigh, 1e6));
+  fillContent(target, nodeToTarget, content, w, h, false, false, paint, [w, h](int col, int row) {
+    bool edge = col < 2 || col >= w - 2 || row < 2 || row >= h - 2;
     return edge ? kOutline : kFill;
   });
 }

@@ -13,7 +13,8 @@ using namespace engine;
 class RendererTest : public RenderTest {};
 
 TEST_F(RendererTest, ATintedWhiteStampWritesExactlyItsTint) {
-  addImage("stamp.png", 3, 3);
+  // Wide enough for both the four-pixel steps and the pixels left over.
+  addImage("stamp.png", 7, 3);
   const Color3B tints[] = {{0, 24, 255},  {197, 0, 255}, {255, 234, 1},
                            {105, 52, 10}, {0, 0, 0},     {255, 255, 255}};
   const Color4B papers[] = {{0, 0, 0, 0}, {255, 255, 255, 255}, {10, 200, 30, 128}};
@@ -23,17 +24,17 @@ TEST_F(RendererTest, ATintedWhiteStampWritesExactlyItsTint) {
       Sprite* stamp = spriteAt("stamp.png", 1, 1);
       stamp->setColor(tint);
       root->addChild(stamp);
-      Bitmap b = draw(root, 5, 5, paper);
+      Bitmap b = draw(root, 9, 5, paper);
       int tinted = 0;
       for (int y = 0; y < 5; ++y) {
-        for (int x = 0; x < 5; ++x) {
-          bool inside = x >= 1 && x <= 3 && y >= 1 && y <= 3;
+        for (int x = 0; x < 9; ++x) {
+          bool inside = x >= 1 && x <= 7 && y >= 1 && y <= 3;
           EXPECT_EQ(b.pixel(x, y), inside ? Color4B(tint.r, tint.g, tint.b, 255) : paper)
               << tint << " on " << paper << " at " << x << "," << y;
           tinted += inside;
         }
       }
-      EXPECT_EQ(tinted, 9);
+      EXPECT_EQ(tinted, 21);
     }
   }
 }
@@ -85,11 +86,39 @@ TEST_F(RendererTest, SourceOverBlendingWithStraightAlpha) {
   };
   int i = 0;
   for (const Case& c : cases) {
-    std::string file = "pixel" + std::to_string(i++) + ".png";
-    addImage(file, 1, 1, c.picture);
+    // A strip, so that every pixel of it takes the same path whether in steps of four or alone.
+    std::string file = "strip" + std::to_string(i++) + ".png";
+    addImage(file, 7, 1, c.picture);
     Sprite* s = spriteAt(file, 0, 0);
     s->setOpacity(c.opacity);
-    EXPECT_EQ(draw(s, 1, 1, c.under).pixel(0, 0), c.expected) << c.picture << " over " << c.under;
+    EXPECT_EQ(draw(s, 7, 1, c.under), Bitmap(7, 1, c.expected)) << c.picture << " over " << c.under;
+  }
+}
+
+TEST_F(RendererTest, TintFadeAndBlendFollowTheFormulaAtEveryAlpha) {
+  std::vector<uint8_t> ramp;
+  for (int i = 0; i < 256; ++i)
+    ramp.insert(ramp.end(), {uint8_t(i), uint8_t(255 - i), uint8_t(i / 2), uint8_t(i)});
+  ASSERT_TRUE(png::write(assetDir + "/ramp.png", 256, 1, ramp));
+  Sprite* s = spriteAt("ramp.png", 0, 0);
+  s->setColor({200, 100, 50});
+  s->setOpacity(77);
+  auto times = [](double a, double b) { return std::lround(a * b / 255); };
+  for (Color4B paper : {Color4B(10, 200, 30, 255), Color4B(10, 200, 30, 90)}) {
+    Bitmap b = draw(s, 256, 1, paper);
+    for (int i = 0; i < 256; ++i) {
+      double sr = times(i, 200), sg = times(255 - i, 100), sb = times(i / 2, 50), sa = times(i, 77);
+      double da = paper.a, outA = sa + da * (255 - sa) / 255;
+      auto over = [&](double src, double dst) {
+        return outA == 0 ? dst : (src * sa + dst * da * (255 - sa) / 255) / outA;
+      };
+      Color4B got = b.pixel(i, 0);
+      int tolerance = paper.a == 255 ? 0 : 1;
+      EXPECT_NEAR(got.r, over(sr, paper.r), 0.5 + tolerance) << i;
+      EXPECT_NEAR(got.g, over(sg, paper.g), 0.5 + tolerance) << i;
+      EXPECT_NEAR(got.b, over(sb, paper.b), 0.5 + tolerance) << i;
+      EXPECT_NEAR(got.a, outA, 0.5 + tolerance) << i;
+    }
   }
 }
 

@@ -1,0 +1,110 @@
+// The cost of drawing: a whole window of sprites, and one brush stroke into a render texture.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/RenderTexture.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+namespace {
+
+using namespace engine;
+
+// An engine with a 1136 x 640 window whose asset directory holds the pictures drawn here.
+class DrawingBench {
+ public:
+  DrawingBench() {
+    char pattern[] = "/tmp/playroom-render-bench-XXXXXX";
+    if (mkdtemp(pattern)) root_ = pattern;
+    EngineConfig config;
+    config.assetDirs = {root_};
+    config.writableDir = root_;
+    Engine::start(config).platform().setLogToStderr(false);
+  }
+  ~DrawingBench() {
+    Engine::shutdown();
+    std::error_code ignored;
+    if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+  }
+
+  // An opaque picture, or a white disc whose edge fades out, as a brush's does.
+  void picture(const std::string& file, int w, int h, bool disc) {
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        double r = std::hypot((x + 0.5) / w - 0.5, (y + 0.5) / h - 0.5) * 2;
+        uint8_t a = disc ? static_cast<uint8_t>(std::clamp((1 - r) * 3, 0.0, 1.0) * 255) : 255;
+        uint8_t shade = disc ? 255 : static_cast<uint8_t>((x * 7 + y * 3) & 0xff);
+        rgba.insert(rgba.end(), {shade, 255, shade, a});
+      }
+    }
+    png::write(root_ + "/" + file, w, h, rgba);
+  }
+
+ private:
+  std::string root_;
+};
+
+// A backdrop over the whole window and 300 sprites of 64 x 64 with soft edges, scaled and
+// turned, drawn into a fresh picture of the window.
+void BM_FullFrameOf300Sprites(benchmark::State& state) {
+  DrawingBench bench;
+  bench.picture("backdrop.png", 1136, 640, false);
+  bench.picture("item.png", 64, 64, true);
+  RefPtr<Scene> scene(Scene::create());
+  Sprite* backdrop = Sprite::create("backdrop.png");
+  backdrop->setPosition(568, 320);
+  scene->addChild(backdrop);
+  for (int i = 0; i < 300; ++i) {
+    Sprite* s = Sprite::create("item.png");
+    s->setPosition(static_cast<float>((i * 397) % 1136), static_cast<float>((i * 211) % 640));
+    s->setScale(0.5f + 0.01f * static_cast<float>(i % 100));
+    s->setRotation(static_cast<float>(i % 4 == 0 ? i * 13 % 360 : 0));
+    s->setColor({255, static_cast<uint8_t>(i), 200});
+    scene->addChild(s, i % 3);
+  }
+  for (auto _ : state) {
+    Bitmap frame(1136, 640, {0, 0, 0, 255});
+    Renderer(&frame).draw(scene.get());
+    benchmark::DoNotOptimize(frame.data().data());
+  }
+}
+BENCHMARK(BM_FullFrameOf300Sprites)->Unit(benchmark::kMillisecond);
+
+// One painting step of the colouring book: 50 stamps made, tinted, scaled, placed one unit
+// apart and drawn into the window-sized paper. The argument is the brush picture's side;
+// the stamps are drawn at 1.5 times it.
+void BM_BrushStrokeOf50Stamps(benchmark::State& state) {
+  DrawingBench bench;
+  int side = static_cast<int>(state.range(0));
+  bench.picture("brush.png", side, side, true);
+  RefPtr<RenderTexture> paper(RenderTexture::create());
+  paper->clear(1, 1, 1, 1);
+  float y = 320;
+  for (auto _ : state) {
+    paper->begin();
+    for (int i = 0; i < 50; ++i) {
+      Sprite* stamp = Sprite::create("brush.png");
+      stamp->setColor({0, 24, 255});
+      stamp->setScale(1.5f);
+      stamp->setPosition(600.f - static_cast<float>(i), y);
+      paper->visit(stamp);
+    }
+    paper->end();
+    // The stamps go as the next step's do.
+    Engine::get().drainPool();
+    y = y > 500 ? 100 : y + 3;
+  }
+  state.counters["stamp px"] = static_cast<double>(side) * 1.5 * side * 1.5;
+}
+BENCHMARK(BM_BrushStrokeOf50Stamps)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
