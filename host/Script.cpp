@@ -4,11 +4,13 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/Renderer.h"
 #include "host/Printers.h"
 
 namespace host {
@@ -47,6 +49,7 @@ const Spec kCommands[] = {
     {"tree", Kind::Tree, 0, 0},
     {"stack", Kind::Stack, 0, 0},
     {"settings", Kind::Settings, 0, 0},
+    {"shot", Kind::Shot, 1, 1},
     {"quit", Kind::Quit, 0, 0},
 };
 
@@ -229,6 +232,7 @@ bool Script::parseLine(const std::vector<std::string>& words, Command* c, std::s
       }
       return fail("the type is int or bool");
     case Kind::Unset:
+    case Kind::Shot:
       c->key = w[1];
       return true;
     case Kind::Global: {
@@ -366,6 +370,14 @@ void Script::runCommand(const Command& c) {
     case Kind::Settings:
       printSettings(out_);
       break;
+    case Kind::Shot: {
+      // A PNG of what the window shows now, at the path given.
+      bool ok = engine::Renderer::saveRunningScene(c.key);
+      char stamp[32];
+      std::snprintf(stamp, sizeof stamp, "t=%.3f", engine::toSeconds(eng.director().now()));
+      out_ << stamp << " shot " << c.key << (ok ? " ok" : " failed") << std::endl;
+      break;
+    }
     case Kind::Quit:
       quit_ = true;
       break;

@@ -79,6 +79,7 @@ class Script {
       Tree,
       Stack,
       Settings,
+      Shot,
       Quit
     };
     Kind kind = Launch;
