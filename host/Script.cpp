@@ -19,6 +19,10 @@ namespace {
 
 using Kind = Script::Command::Kind;
 
+// The design space every scene lays itself out in; script points are in its units.
+constexpr float kDesignWidth = 1136;
+constexpr float kDesignHeight = 640;
+
 struct Spec {
   const char* name;
   Kind kind;
@@ -110,7 +114,7 @@ Script::~Script() {
 
 engine::Vec2 Script::designToWindow(engine::Vec2 design) {
   engine::Size win = engine::director().getWinSize();
-  return {design.x * win.width / 1136.0f, design.y * win.height / 640.0f};
+  return {design.x * win.width / kDesignWidth, design.y * win.height / kDesignHeight};
 }
 
 bool Script::load(const std::string& text, const std::string& source) {
