@@ -1,0 +1,286 @@
+#include "sorting/Shape_Screen.h"
+
+#include "app/SceneManager.h"
+#include "engine/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr uint8_t kFree = 255;
+constexpr uint8_t kDragged = 254;
+constexpr uint8_t kMatched = 253;
+constexpr uint8_t kPlaced = 252;
+constexpr uint8_t kCompleted = 251;
+
+// Frame k always holds outline k, and object k fits it.
+struct ShapeSet {
+  const char* outline[3];
+  const char* object[3];
+  const char* shadow[3];
+  Vec2 place[3];
+};
+
+const ShapeSet kShapeSets[] = {
+    {{"ShapeScreen_Shape_2.png", "ShapeScreen_Shape_4.png", "ShapeScreen_Shape_5.png"},
+     {"ShapeScreen_OBJ_5.png", "ShapeScreen_OBJ_17.png", "ShapeScreen_OBJ_12_1.png"},
+     {"ShapeScreen_OBJ_5_S.png", "ShapeScreen_OBJ_17_S.png", "ShapeScreen_OBJ_12_S.png"},
+     {{298, 100}, {568, 95}, {838, 100}}},
+    {{"ShapeScreen_Shape_1.png", "ShapeScreen_Shape_2.png", "ShapeScreen_Shape_3.png"},
+     {"ShapeScreen_OBJ_6.png", "ShapeScreen_OBJ_2.png", "ShapeScreen_OBJ_9.png"},
+     {"ShapeScreen_OBJ_6_S.png", "ShapeScreen_OBJ_2_S.png", "ShapeScreen_OBJ_9_S.png"},
+     {{298, 95}, {568, 95}, {838, 60}}},
+    {{"ShapeScreen_Shape_6.png", "ShapeScreen_Shape_7.png", "ShapeScreen_Shape_4.png"},
+     {"ShapeScreen_OBJ_14.png", "ShapeScreen_OBJ_1.png", "ShapeScreen_OBJ_11_1.png"},
+     {"ShapeScreen_OBJ_14_S.png", "ShapeScreen_OBJ_1_S.png", "ShapeScreen_OBJ_11_1_S.png"},
+     {{298, 95}, {568, 100}, {838, 95}}},
+    {{"ShapeScreen_Shape_3.png", "ShapeScreen_Shape_5.png", "ShapeScreen_Shape_2.png"},
+     {"ShapeScreen_OBJ_16.png", "ShapeScreen_OBJ_8.png", "ShapeScreen_OBJ_3.png"},
+     {"ShapeScreen_OBJ_16_S.png", "ShapeScreen_OBJ_8_S.png", "ShapeScreen_OBJ_3_S.png"},
+     {{298, 72}, {568, 103}, {838, 98}}},
+    {{"ShapeScreen_Shape_4.png", "ShapeScreen_Shape_6.png", "ShapeScreen_Shape_8.png"},
+     {"ShapeScreen_OBJ_7.png", "ShapeScreen_OBJ_10.png", "ShapeScreen_OBJ_4.png"},
+     {"ShapeScreen_OBJ_7_S.png", "ShapeScreen_OBJ_10_S.png", "ShapeScreen_OBJ_4_S.png"},
+     {{298, 95}, {568, 98}, {838, 95}}},
+    {{"ShapeScreen_Shape_7.png", "ShapeScreen_Shape_1.png", "ShapeScreen_Shape_3.png"},
+     {"ShapeScreen_OBJ_1.png", "ShapeScreen_OBJ_15.png", "ShapeScreen_OBJ_9.png"},
+     {"ShapeScreen_OBJ_1_S.png", "ShapeScreen_OBJ_15_S.png", "ShapeScreen_OBJ_9_S.png"},
+     {{298, 103}, {568, 103}, {838, 62}}},
+};
+constexpr int kShapeSetCount = 6;
+
+// The frames' row: frame 1 in the middle, frame 2 on the left, frame 3 on the right.
+const float kFrameX[3] = {568, 298, 838};
+
+// The slot (1 left, 2 middle, 3 right of homeSlots) each object is dealt to; in no arrangement
+// do all three stand on their own slots.
+const int kArrangements[5][3] = {{3, 2, 1}, {2, 3, 1}, {3, 1, 2}, {2, 1, 3}, {1, 3, 2}};
+constexpr int kArrangementCount = 5;
+
+// The idle patterns: steps of 0.65 s, each a width and a height factor of minScale.
+struct IdleStep {
+  float width, height;
+};
+const std::vector<IdleStep> kIdlePatterns[3] = {
+    {{0.9f, 0.945f}, {0.9f, 0.9f}, {0.81f, 0.9f}, {0.9f, 0.9f}},
+    {{0.945f, 0.9f}, {0.9f, 0.81f}, {0.9f, 0.9f}},
+    {{0.9f, 0.81f}, {0.9f, 0.9f}, {0.945f, 0.9f}},
+};
+constexpr int kIdlePatternCount = 3;
+
+const ShapeSet& currentSet() { return kShapeSets[storedIndex("ShapeIndex1", kShapeSetCount)]; }
+
+}  // namespace
+
+Shape_Screen* Shape_Screen::create() { return createLayer<Shape_Screen>(); }
+
+bool Shape_Screen::init() {
+  if (!initSortingFrame()) return false;
+  Engine::get().settings().setInt("playCount_ShapeScreen", 0);
+  buildNodes();
+  Engine::get().settings().setInt("ShapeIndex1",
+                                  static_cast<int>(Engine::get().platform().arc4random() % kShapeSetCount));
+  Call_Random_Shape();
+  startPuzzleMusic();
+  CallSound("Matchtheshapes.wav");
+  endDimmer = addBackground("Black_Screen.png", 99);
+  endDimmer->setOpacity(130);
+  endDimmer->setVisible(false);
+  addBackKeyListener();
+  return true;
+}
+
+void Shape_Screen::buildNodes() {
+  background = addBackground("ShapeScreen_BG.png");
+  panel = addStretched("ShapeScreen_Panel.png", 568, 80, 0);
+  homeButton = addHomeButton();
+
+  const ShapeSet& placeholders = kShapeSets[1];
+  for (int k = 0; k < 3; ++k) {
+    objectShadow[k] = Sprite::create(placeholders.shadow[k]);
+    objectShadow[k]->setAnchorPoint(Vec2(0.5f, 0));
+    objectShadow[k]->setScale(minScale);
+    addChild(objectShadow[k], 0);
+  }
+  for (int k = 0; k < 3; ++k) {
+    shapeFrame[k] = Sprite::create("ShapeScreen_Frame.png");
+    shapeFrame[k]->setAnchorPoint(Vec2(0.5f, 1));
+    shapeFrame[k]->setScale(minScale);
+    shapeFrame[k]->setPosition(designPoint(kFrameX[k], 600));
+    addChild(shapeFrame[k], 0);
+    frameOutline[k] = Sprite::create(placeholders.outline[k]);
+    frameOutline[k]->setPosition(130, 130);
+    shapeFrame[k]->addChild(frameOutline[k]);
+  }
+  for (int k = 0; k < 3; ++k) {
+    dropMarker[k] = addHitBox("ShapeScreen_Shape_7.png", 0.25f * minScale, 100, designPoint(kFrameX[k], 440));
+  }
+  dragProxy = addHitBox("ShapeScreen_Shape_7.png", 0.25f * minScale, 100, designPoint(320150, 775));
+
+  for (int k = 0; k < 3; ++k) {
+    shapeObject[k] = Sprite::create(placeholders.object[k]);
+    shapeObject[k]->setScale(minScale);
+    shapeObject[k]->setAnchorPoint(Vec2(0.5f, 0));
+    shapeObject[k]->setPosition(designPoint(placeholders.place[k].x, placeholders.place[k].y));
+    addChild(shapeObject[k], 0);
+  }
+  dragCopy = Sprite::create("ShapeScreen_OBJ_9.png");
+  dragCopy->setScale(minScale);
+  dragCopy->setVisible(false);
+  dragCopy->setPosition(designPoint(515, 18535));
+  addChild(dragCopy, 0);
+}
+
+void Shape_Screen::Call_Random_Shape() {
+  TouchEnable(true);
+  const ShapeSet& set = currentSet();
+  for (int k = 0; k < 3; ++k) {
+    frameOutline[k]->setTexture(set.outline[k]);
+    shapeObject[k]->setTexture(set.object[k]);
+    objectShadow[k]->setTexture(set.shadow[k]);
+    shapeObject[k]->setPosition(designPoint(set.place[k].x, set.place[k].y));
+    homeSlots[k] = shapeObject[k]->getPosition();
+    shapeFrame[k]->setTag(k + 1);
+    shapeObject[k]->setOpacity(kFree);
+    shapeObject[k]->setVisible(true);
+  }
+  Call_Random_Possition();
+}
+
+void Shape_Screen::Call_Random_Possition() {
+  int r = noRepeatPick(arrangementBag, kArrangementCount,
+                       [](uint32_t draw) { return static_cast<int>(draw % kArrangementCount); });
+
+  Sprite* inSlot[3] = {};
+  for (int k = 0; k < 3; ++k) {
+    int slot = kArrangements[r][k] - 1;
+    shapeObject[k]->setPosition(homeSlots[slot].x, homeSlots[k].y);
+    inSlot[slot] = shapeObject[k];
+  }
+  // The objects pop in from left to right, whatever the arrangement.
+  runAction(Sequence::create(
+      DelayTime::create(1.1f), CallFunc::create([this, inSlot] { Call_Object_Animation(inSlot[0]); }),
+      DelayTime::create(0.3f), CallFunc::create([this, inSlot] { Call_Object_Animation(inSlot[1]); }),
+      DelayTime::create(0.3f), CallFunc::create([this, inSlot] { Call_Object_Animation(inSlot[2]); })));
+
+  for (int k = 0; k < 3; ++k) {
+    objectShadow[k]->setPosition(shapeObject[k]->getPositionX(),
+                                 shapeObject[k]->getPositionY() - 13 * minScale);
+  }
+  for (int k = 0; k < 3; ++k) {
+    frameOutline[k]->setScale(0);
+    frameOutline[k]->runAction(Sequence::create(
+        DelayTime::create(0.3f * k), popSequence(this, ScaleTo::create(0.25f, 1.1f),
+                                                 ScaleTo::create(0.1f, 0.9f), ScaleTo::create(0.1f, 1.0f))));
+  }
+  for (int k = 0; k < 3; ++k) {
+    shapeFrame[k]->setRotation(0);
+    shapeFrame[k]->runAction(Sequence::create(DelayTime::create(0.2f + 0.3f * k), wobble(5, 0.3f)));
+  }
+  for (Sprite* object : shapeObject) object->setScale(0);
+  runAction(Sequence::create(DelayTime::create(2.5f), CallFunc::create([this] {
+                               for (Sprite* object : shapeObject) Call_Object_Cont_Anim(object);
+                             })));
+}
+
+void Shape_Screen::Call_Object_Animation(Sprite* sprite) {
+  float m = minScale;
+  sprite->runAction(popSequence(this, ScaleTo::create(0.25f, 0.9f * m, m),
+                                ScaleTo::create(0.1f, 0.9f * m, 0.8f * m), ScaleTo::create(0.1f, 0.9f * m)));
+}
+
+void Shape_Screen::Call_Object_Cont_Anim(Sprite* sprite) {
+  int pattern = storedIndex("ShapeIndex_Anim", kIdlePatternCount);
+  Engine::get().settings().setInt("ShapeIndex_Anim", (pattern + 1) % kIdlePatternCount);
+  std::vector<Action*> steps;
+  for (const IdleStep& step : kIdlePatterns[pattern]) {
+    steps.push_back(ScaleTo::create(0.65f, step.width * minScale, step.height * minScale));
+  }
+  sprite->runAction(RepeatForever::create(Sequence::create(steps)));
+}
+
+void Shape_Screen::touchBegan(Vec2 point) {
+  // The object tests still follow a press on the home button.
+  if (hits(homeButton, point)) homeButtonPressed();
+
+  int k = 0;
+  while (k < 3 && !(hits(shapeObject[k], point) && shapeObject[k]->getOpacity() == kFree)) ++k;
+  if (k == 3) return;
+
+  CallSound("btn_click.mp3");
+  grabPulse(dragCopy, minScale);
+  selectedItem = k + 1;
+  shapeObject[k]->setOpacity(kDragged);
+  shapeObject[k]->setVisible(false);
+  dragCopy->setVisible(true);
+  objectShadow[k]->setVisible(false);
+  // The copy keeps the size it was made with, whatever object it shows.
+  dragCopy->setTexture(shapeObject[k]->getFile(), true);
+  dragCopy->setPosition(shapeObject[k]->getPosition());
+  dragCopy->setTag(shapeFrame[k]->getTag());
+}
+
+void Shape_Screen::touchMoved(Vec2 point) {
+  if (!dragLive()) return;
+  if (dragCopy->isVisible()) {
+    dragCopy->setPosition(point);
+    dragProxy->setPosition(point);
+  }
+  int j = 0;
+  while (j < 3 && !(boxesMeet(dragProxy, dropMarker[j]) && dragCopy->getTag() == shapeFrame[j]->getTag()))
+    ++j;
+  if (j == 3) return;
+
+  shapeObject[j]->setOpacity(kMatched);
+  selectedItem = -1;
+  dragCopy->setTag(-1);
+  dragCopy->setVisible(false);
+  Shape_On_Board();
+  RandomSound();
+  shapeFrame[j]->runAction(Sequence::create(wobble(5, 0.5f), CallFunc::create([this] { Completed_Call(); })));
+}
+
+void Shape_Screen::Shape_On_Board() {
+  int j = 0;
+  while (j < 3 && shapeObject[j]->getOpacity() != kMatched) ++j;
+  if (j == 3) return;
+  Vec2 framePoint = shapeFrame[j]->getPosition();
+  frameOutline[j]->runAction(Sequence::create(
+      ScaleTo::create(0.25f, 1.2f),
+      CallFunc::create([this, framePoint] { CallPartical(framePoint, "abcItemTouched_ShapeScreen.plist"); }),
+      ScaleTo::create(0.25f, 1.0f), ScaleTo::create(0.25f, 1.2f), ScaleTo::create(0.25f, 0.85f)));
+  shapeObject[j]->setOpacity(kPlaced);
+  frameOutline[j]->setTexture(currentSet().object[j]);
+}
+
+void Shape_Screen::CallPartical(Vec2 point, const char* plistFile) {
+  // The point is a frame's top centre; the burst goes to the frame's middle.
+  burst(Vec2(point.x, point.y - 220), plistFile, 50, minScale, 3.0f);
+}
+
+void Shape_Screen::touchEnded(Vec2) {
+  if (!dragLive()) return;
+  int k = selectedItem - 1;
+  dragCopy->setVisible(false);
+  shapeObject[k]->setVisible(true);
+  objectShadow[k]->setVisible(true);
+  selectedItem = -1;
+  dragCopy->setTag(-1);
+  shapeObject[k]->setOpacity(kFree);
+  CallSound("negative_ding_1.mp3");
+  shapeObject[k]->runAction(wobble(10, 0.1f));
+}
+
+void Shape_Screen::Completed_Call() {
+  for (Sprite* object : shapeObject) {
+    if (object->getOpacity() != kPlaced) return;
+  }
+  TouchEnable(false);
+  shapeObject[0]->setOpacity(kCompleted);
+  CallPartical_1();
+  Engine::get().settings().setInt("playCount_ShapeScreen", 0);
+  endDimmer->setVisible(true);
+  scheduleOnce([this](float) { Close_Gift(); }, 1.5f, "Close_Gift");
+}
+
+void Shape_Screen::Close_Gift() { SceneManager::OnSorted_By_Size(); }

@@ -1,0 +1,293 @@
+#include <algorithm>
+
+#include "tests/sorting/SortingTest.h"
+
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+
+// Draws: "ShapeIndex1" (modulo 6), then the arrangement (modulo 5).
+constexpr uint32_t kSet3 = 9;
+constexpr uint32_t kOwnSlots = 3;
+
+class Shape_ScreenTest : public SortingTest {
+ protected:
+  Shape_Screen* start(uint32_t set = 1, uint32_t arrangement = kOwnSlots) {
+    return open<Shape_Screen>({set, arrangement});
+  }
+  // The objects have popped in.
+  Shape_Screen* started(uint32_t set = 1, uint32_t arrangement = kOwnSlots) {
+    Shape_Screen* game = start(set, arrangement);
+    advance(2.0);
+    return game;
+  }
+  void grabObject(Shape_Screen* game, int k, Vec2 to, int id = 0) { grab(on(game->shapeObject[k]), to, id); }
+  Vec2 frameTarget(Shape_Screen* game, int k) const { return game->dropMarker[k]->getPosition(); }
+};
+
+TEST_F(Shape_ScreenTest, SetupLoadsTheDrawnSetAtItsPlaces) {
+  Shape_Screen* game = start(kSet3);
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(settings().getInt("ShapeIndex1"), 3);
+  EXPECT_EQ(settings().getInt("playCount_ShapeScreen"), 0);
+  EXPECT_TRUE(settings().has("playCount_ShapeScreen"));
+
+  const char* outlines[] = {"ShapeScreen_Shape_3.png", "ShapeScreen_Shape_5.png", "ShapeScreen_Shape_2.png"};
+  const char* objects[] = {"ShapeScreen_OBJ_16.png", "ShapeScreen_OBJ_8.png", "ShapeScreen_OBJ_3.png"};
+  const char* shadows[] = {"ShapeScreen_OBJ_16_S.png", "ShapeScreen_OBJ_8_S.png", "ShapeScreen_OBJ_3_S.png"};
+  // Arrangement 3: each object right below its own frame (568, 298, 838).
+  const Vec2 places[] = {{568, 72}, {298, 103}, {838, 98}};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k + 1);
+    EXPECT_EQ(game->frameOutline[k]->getFile(), outlines[k]);
+    EXPECT_EQ(game->shapeObject[k]->getFile(), objects[k]);
+    EXPECT_EQ(game->objectShadow[k]->getFile(), shadows[k]);
+    EXPECT_EQ(game->shapeObject[k]->getPosition(), places[k]);
+    EXPECT_EQ(game->objectShadow[k]->getPosition(), places[k] - Vec2(0, 13));
+    EXPECT_EQ(game->shapeFrame[k]->getTag(), k + 1);
+    EXPECT_EQ(game->shapeFrame[k]->getPositionX(), game->dropMarker[k]->getPositionX());
+    EXPECT_EQ(game->shapeObject[k]->getOpacity(), 255);
+  }
+  EXPECT_FALSE(game->endDimmer->isVisible());
+  EXPECT_EQ(game->endDimmer->getLocalZOrder(), 99);
+  EXPECT_EQ(game->endDimmer->getOpacity(), 130);
+  EXPECT_EQ(game->dropMarker[0]->getOpacity(), 0);
+  EXPECT_EQ(count(events("effect"), "Matchtheshapes.wav"), 1u);
+}
+
+TEST_F(Shape_ScreenTest, ArrangementsDealTheSlotsAndPopInLeftToRight) {
+  // Object k's x for each arrangement; frame k stands at 568, 298, 838.
+  const float xs[5][3] = {
+      {838, 568, 298}, {568, 838, 298}, {838, 298, 568}, {568, 298, 838}, {298, 838, 568}};
+  const float ownX[3] = {568, 298, 838};
+  for (uint32_t r = 0; r < 5; ++r) {
+    SCOPED_TRACE(r);
+    restartClean();
+    Shape_Screen* game = start(1, r + 5);
+    int own = 0;
+    std::vector<Sprite*> leftToRight(game->shapeObject, game->shapeObject + 3);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(game->shapeObject[k]->getPositionX(), xs[r][k]);
+      EXPECT_EQ(game->shapeObject[k]->getPositionY(), game->homeSlots[k].y);
+      own += xs[r][k] == ownX[k];
+    }
+    EXPECT_EQ(own == 3, r == 3);
+    std::sort(leftToRight.begin(), leftToRight.end(),
+              [](Sprite* a, Sprite* b) { return a->getPositionX() < b->getPositionX(); });
+    advance(1.2);
+    EXPECT_GT(leftToRight[0]->getScaleY(), 0);
+    EXPECT_EQ(leftToRight[1]->getScaleY(), 0);
+    advance(0.3);
+    EXPECT_GT(leftToRight[1]->getScaleY(), 0);
+    EXPECT_EQ(leftToRight[2]->getScaleY(), 0);
+    advance(0.3);
+    EXPECT_GT(leftToRight[2]->getScaleY(), 0);
+    // A resting object stands at 0.9.
+    advance(0.5);
+    for (Sprite* object : leftToRight) EXPECT_NEAR(object->getScaleX(), 0.9f, 1e-4);
+  }
+}
+
+TEST_F(Shape_ScreenTest, IdlePatternsFollowTheStoredIndexAndABadIndexReadsAsZero) {
+  // The first step of each pattern, from 0.9 x 0.9.
+  const Vec2 firstStep[3] = {{0.9f, 0.945f}, {0.945f, 0.9f}, {0.9f, 0.81f}};
+  struct Case {
+    const char* name;
+    bool stored;
+    int value;
+    int firstPattern;
+    int after;
+  };
+  const Case cases[] = {{"absent", false, 0, 0, 0},
+                        {"1", true, 1, 1, 1},
+                        {"2", true, 2, 2, 2},
+                        {"7", true, 7, 0, 0},
+                        {"-1", true, -1, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restartClean();
+    if (c.stored) settings().setInt("ShapeIndex_Anim", c.value);
+    Shape_Screen* game = start();
+    // The loops start 2.5 s in; their first step ends 0.65 s later.
+    advance(2.5 - 1.0 / 60 + 0.65);
+    for (int k = 0; k < 3; ++k) {
+      Vec2 expected = firstStep[(c.firstPattern + k) % 3];
+      EXPECT_NEAR(game->shapeObject[k]->getScaleX(), expected.x, 0.01) << k + 1;
+      EXPECT_NEAR(game->shapeObject[k]->getScaleY(), expected.y, 0.01) << k + 1;
+    }
+    EXPECT_EQ(settings().getInt("ShapeIndex_Anim"), c.after);
+  }
+}
+
+TEST_F(Shape_ScreenTest, AnObjectIsTakenWhileMovingAndTheRoundHandsOverToTheSizeGame) {
+  Shape_Screen* game = started(6);  // set 0
+  const char* objects[] = {"ShapeScreen_OBJ_5.png", "ShapeScreen_OBJ_17.png", "ShapeScreen_OBJ_12_1.png"};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k + 1);
+    clearLog();
+    grabObject(game, k, frameTarget(game, k));
+    // Taken before the finger is lifted.
+    EXPECT_EQ(game->shapeObject[k]->getOpacity(), 252);
+    EXPECT_FALSE(game->shapeObject[k]->isVisible());
+    EXPECT_FALSE(game->objectShadow[k]->isVisible());
+    EXPECT_FALSE(game->dragCopy->isVisible());
+    EXPECT_EQ(game->dragCopy->getTag(), -1);
+    EXPECT_EQ(game->selectedItem, -1);
+    EXPECT_EQ(game->frameOutline[k]->getFile(), objects[k]);
+    std::vector<std::string> effects = events("effect");
+    ASSERT_EQ(effects.size(), 2u);
+    EXPECT_EQ(effects[0], "btn_click.mp3");
+    // The praise rotation alternates a voice and "fix_success.mp3".
+    EXPECT_EQ(effects[1], k == 1 ? "fix_success.mp3" : k == 0 ? "Awesome.wav" : "Perfect.wav");
+    releaseWindow(frameTarget(game, k));
+    frame();
+    EXPECT_EQ(count(events("effect"), "negative_ding_1.mp3"), 0u);
+    // The burst shows in the frame's middle, 220 below its top.
+    advance(0.3);
+    Vec2 top = game->shapeFrame[k]->getPosition();
+    char burst[96];
+    std::snprintf(burst, sizeof burst, "abcItemTouched_ShapeScreen.plist at (%g, %g) z 50", top.x,
+                  top.y - 220);
+    EXPECT_EQ(events("particle"), std::vector<std::string>{burst});
+    clearLog();
+    advance(2.0);
+    // The outline pops and rests at 0.85; the frame's wobble ends straight.
+    EXPECT_NEAR(game->frameOutline[k]->getScale(), 0.85f, 1e-4);
+    EXPECT_NEAR(game->shapeFrame[k]->getRotation(), 0, 1e-3);
+  }
+  // The completion ran at the end of the last wobble.
+  EXPECT_FALSE(touchOn(game));
+  EXPECT_TRUE(game->endDimmer->isVisible());
+  EXPECT_EQ(game->shapeObject[0]->getOpacity(), 251);
+  EXPECT_EQ(settings().getInt("playCount_ShapeScreen"), 0);
+  EXPECT_EQ(count(events("effect"), "Claping.mp3"), 1u);
+  std::vector<Sprite*> dimmers = findSprites("Black_Screen.png");
+  // The end dimmer and the celebration's two fading overlays.
+  ASSERT_EQ(dimmers.size(), 3u);
+  EXPECT_EQ(dimmers[1]->getLocalZOrder(), 5000);
+  EXPECT_EQ(dimmers[2]->getLocalZOrder(), 5000);
+  EXPECT_EQ(events("particle"), (std::vector<std::string>{"endPart.plist at (770, 270) z 5010",
+                                                          "endPart.plist at (300, 370) z 5010"}));
+
+  clearLog();
+  advance(1.6);
+  EXPECT_NE(layer<Sorted_By_Size>(), nullptr);
+  EXPECT_EQ(events("scene"), std::vector<std::string>{"replace Sorted_By_Size [Sorted_By_Size]"});
+}
+
+TEST_F(Shape_ScreenTest, ThreeQuickMatchesCelebrateAndHandOverOnce) {
+  Shape_Screen* game = started();
+  playShapes(game);
+  advance(2.1);
+  EXPECT_EQ(count(events("effect"), "Claping.mp3"), 1u);
+  EXPECT_EQ(findSprites("Black_Screen.png").size(), 3u);
+  advance(3.0);
+  EXPECT_NE(layer<Sorted_By_Size>(), nullptr);
+  std::vector<std::string> scenes = events("scene");
+  EXPECT_EQ(std::count_if(scenes.begin(), scenes.end(),
+                          [](const std::string& s) { return s.rfind("replace Sorted_By_Size", 0) == 0; }),
+            1);
+}
+
+TEST_F(Shape_ScreenTest, AMissOnReleaseDingsAndPutsTheObjectBack) {
+  struct Case {
+    const char* name;
+    bool moves;
+  };
+  for (const Case& c : {Case{"tap without moving", false}, Case{"released over another frame", true}}) {
+    SCOPED_TRACE(c.name);
+    restartClean();
+    Shape_Screen* game = started();
+    Vec2 stood = game->shapeObject[0]->getPosition();
+    Vec2 at = on(game->shapeObject[0]);
+    pressWindow(at);
+    frame();
+    EXPECT_EQ(game->selectedItem, 1);
+    EXPECT_EQ(game->shapeObject[0]->getOpacity(), 254);
+    if (c.moves) {
+      // Frame 2's marker: not object 1's outline.
+      at = frameTarget(game, 1);
+      moveWindow(at);
+      frame();
+      EXPECT_EQ(game->shapeObject[0]->getOpacity(), 254);
+      EXPECT_EQ(game->dragCopy->getPosition(), at);
+    }
+    clearLog();
+    releaseWindow(at);
+    frame();
+    EXPECT_EQ(events("effect"), std::vector<std::string>{"negative_ding_1.mp3"});
+    EXPECT_EQ(game->selectedItem, -1);
+    EXPECT_EQ(game->dragCopy->getTag(), -1);
+    EXPECT_FALSE(game->dragCopy->isVisible());
+    EXPECT_TRUE(game->shapeObject[0]->isVisible());
+    EXPECT_TRUE(game->objectShadow[0]->isVisible());
+    EXPECT_EQ(game->shapeObject[0]->getOpacity(), 255);
+    EXPECT_EQ(game->shapeObject[0]->getPosition(), stood);
+    // It wiggles where it stood.
+    advance(0.1);
+    EXPECT_GT(game->shapeObject[0]->getRotation(), 5);
+    advance(0.35);
+    EXPECT_NEAR(game->shapeObject[0]->getRotation(), 0, 1e-3);
+  }
+}
+
+TEST_F(Shape_ScreenTest, PlacedAndDraggedObjectsCannotBeTakenAgain) {
+  Shape_Screen* game = started();
+  Vec2 where = on(game->shapeObject[0]);
+  grabObject(game, 0, frameTarget(game, 0));
+  releaseWindow(frameTarget(game, 0));
+  frame();
+  clearLog();
+  drag(where, frameTarget(game, 0));
+  EXPECT_TRUE(events("effect").empty());
+  EXPECT_EQ(game->selectedItem, -1);
+}
+
+TEST_F(Shape_ScreenTest, ACancelledTouchIsAMissAndASecondFingerIsIgnored) {
+  Shape_Screen* game = started();
+  Vec2 second = on(game->shapeObject[1]);
+  grabObject(game, 0, Vec2(600, 300));
+  // A second finger neither takes object 2 nor ends the drag of object 1.
+  clearLog();
+  pressWindow(second, 1);
+  frame();
+  moveWindow(frameTarget(game, 1), 1);
+  frame();
+  releaseWindow(frameTarget(game, 1), 1);
+  frame();
+  EXPECT_TRUE(events("effect").empty());
+  EXPECT_EQ(game->selectedItem, 1);
+  EXPECT_EQ(game->shapeObject[1]->getOpacity(), 255);
+  EXPECT_EQ(game->dragCopy->getPosition(), Vec2(600, 300));
+
+  cancelWindow(Vec2(600, 300));
+  EXPECT_EQ(events("effect"), std::vector<std::string>{"negative_ding_1.mp3"});
+  EXPECT_EQ(game->selectedItem, -1);
+  EXPECT_TRUE(game->shapeObject[0]->isVisible());
+  EXPECT_EQ(game->shapeObject[0]->getOpacity(), 255);
+  // The round can still be finished.
+  playShapes(game);
+  advance(2.1);
+  EXPECT_EQ(count(events("effect"), "Claping.mp3"), 1u);
+}
+
+TEST_F(Shape_ScreenTest, TheHomeButtonAnswersUntilTheCompletionAndTheBackKeyAfterIt) {
+  Shape_Screen* game = started();
+  Vec2 home = game->homeButton->getPosition();
+  clearLog();
+  tapWindow(home);
+  EXPECT_EQ(events("effects"), std::vector<std::string>{"stop"});
+  EXPECT_EQ(events("effect"), std::vector<std::string>{"next.mp3"});
+
+  playShapes(game);
+  advance(2.1);
+  clearLog();
+  tapWindow(home);
+  EXPECT_TRUE(events("effect").empty());
+  EXPECT_TRUE(events("effects").empty());
+  backKey();
+  EXPECT_EQ(events("effects"), std::vector<std::string>{"stop"});
+}
+
+}  // namespace
