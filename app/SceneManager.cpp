@@ -5,6 +5,9 @@
 #include "app/LevelScreen.h"
 #include "app/MainMenu.h"
 #include "sorting/Parashoot.h"
+#include "sorting/Shape_Screen.h"
+#include "sorting/Sort_By_Color.h"
+#include "sorting/Sorted_By_Size.h"
 
 void SceneManager::open(const LayerFactory& factory) { openActivity(factory, false); }
 
@@ -21,7 +24,7 @@ void SceneManager::OnVehicleLearn() {}
 void SceneManager::OnShapeScreenLearing() {}
 void SceneManager::OnColoring_Fruit() {}
 void SceneManager::OnMemory_Screen() {}
-void SceneManager::OnSorted_By_Size() {}
+void SceneManager::OnSorted_By_Size() { open(&Sorted_By_Size::create); }
 void SceneManager::OnJointPicture() {}
 void SceneManager::OnChat_Screen() {}
 void SceneManager::OnMoleHoleScreen() {}
@@ -31,8 +34,8 @@ void SceneManager::OnParashoot() { open(&Parashoot::create); }
 // The jigsaw pops itself back to the puzzle chooser, so it is pushed over it:
 // openOver<Cnt_ChooseBunch>(&Puzzle_4_6_Screen::create).
 void SceneManager::OnPuzzle_4_6_Screen() {}
-void SceneManager::OnShape_Screen() {}
-void SceneManager::OnSort_By_Color() {}
+void SceneManager::OnShape_Screen() { open(&Shape_Screen::create); }
+void SceneManager::OnSort_By_Color() { open(&Sort_By_Color::create); }
 void SceneManager::OnJoney_Joney() {}
 void SceneManager::OnOldmacDonal() {}
 
