@@ -8,19 +8,24 @@ namespace {
 class SortingLoopTest : public SortingTest {
  protected:
   size_t depth() const { return eng().director().getStackDepth(); }
+
+  // The chooser at the root, and the size game opened from its icon 8.
+  engine::Scene* openFromTheChooser() {
+    engine::Scene* root = engine::Scene::create();
+    root->addChild(LevelScreen::create());
+    eng().director().runWithScene(root);
+    frame();
+    SceneManager::OnSorted_By_Size();
+    frame();
+    return root;
+  }
 };
 
 // Size, colour and shape hand over to one another; each hand-over takes the place of the game
 // that made it, so the stack stays at the chooser and one game however long the child plays.
 TEST_F(SortingLoopTest, TheLoopRunsTenTimesOnAStackOfTwoWithoutGrowing) {
   eng().platform().seed(7);
-  engine::Scene* root = engine::Scene::create();
-  root->addChild(LevelScreen::create());
-  eng().director().runWithScene(root);
-  frame();
-  // The chooser's icon 8.
-  SceneManager::OnSorted_By_Size();
-  frame();
+  engine::Scene* root = openFromTheChooser();
 
   std::vector<long> nodesAtSizeGame;
   int theme = settings().getInt("SortedBySize_Lvl_Index");
@@ -58,6 +63,28 @@ TEST_F(SortingLoopTest, TheLoopRunsTenTimesOnAStackOfTwoWithoutGrowing) {
   frame();
   EXPECT_EQ(depth(), 1u);
   EXPECT_EQ(running(), root);
+}
+
+// The hit boxes and places follow the window: one lap on a window of another shape.
+TEST_F(SortingLoopTest, OneLapPlaysOnAWiderScaledWindow) {
+  restartClean({1704, 1280});
+  eng().platform().seed(11);
+  openFromTheChooser();
+  Sorted_By_Size* size = layer<Sorted_By_Size>();
+  ASSERT_NE(size, nullptr);
+  ASSERT_FLOAT_EQ(size->minScale, 1.5f);
+  playSizes(size);
+  advance(1.6);
+  Sort_By_Color* colour = layer<Sort_By_Color>();
+  ASSERT_NE(colour, nullptr);
+  playColours(colour);
+  advance(2.5);
+  Shape_Screen* shape = layer<Shape_Screen>();
+  ASSERT_NE(shape, nullptr);
+  playShapes(shape);
+  advance(3.6);
+  EXPECT_NE(layer<Sorted_By_Size>(), nullptr);
+  EXPECT_EQ(depth(), 2u);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ class SortingTest : public EngineTest {
     return dynamic_cast<T*>(scene->getChildren().front().get());
   }
 
-  // A point inside a sprite's box, a little above its anchor; in its parent's space.
+  // The centre of a node's box, in its parent's space.
   static engine::Vec2 on(const engine::Node* node) {
     engine::Rect box = node->getBoundingBox();
     return {box.origin.x + box.size.width * 0.5f, box.origin.y + box.size.height * 0.5f};
