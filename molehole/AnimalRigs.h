@@ -1,0 +1,120 @@
+#pragma once
+
+#include "engine/Action.h"
+#include "engine/Sprite.h"
+
+// The whack-an-animal game's jointed animals as data: the slots of each rig's parts in the
+// rig table, the part tables that the one rig builder walks, and the idle loops.
+namespace molehole {
+
+// Slots of a rig's parts, in the order of the part tables; slot 0 is always the rig's base.
+struct Bear {
+  enum Slot {
+    Base, LeftHand, RightHand, LeftLeg, RightLeg, Body, Head, EyeWhites, LeftEar, RightEar,
+    Eyeballs, Face, Eyelids, Mouth, Nose, RightEyebrow, LeftEyebrow, Goggles, Count
+  };
+};
+struct Panda {
+  enum Slot {
+    Base, LeftHand, RightHand, LeftLeg, RightLeg, Body, Head, EyeWhites, LeftEar, RightEar,
+    Face, Eyeballs, Eyelids, Sunglasses, Mouth, LeftEyebrow, RightEyebrow, Count
+  };
+};
+// The blue and the pink mole; the base is the body. The eye whites are not kept.
+struct Mole {
+  enum Slot {
+    Base, Hat, Eyeballs, LeftEar, RightEar, Belly, Eyelids, Mouth, TongueMouth, LeftEyebrow,
+    RightEyebrow, HandCarrier, LeftHand, RightHand, Count
+  };
+};
+
+// How a sprite looks when it is made.
+enum Look : unsigned {
+  kInvisible = 1,  // opacity 0: a container whose children still show
+  kHidden = 2,
+  kFlipped = 4,  // mirrored left to right
+  kBlack = 8,    // tinted black
+};
+
+const engine::Vec2 kCentre(0.5f, 0.5f);
+const engine::Vec2 kBottomCentre(0.5f, 0.0f);
+
+struct SpriteSpec {
+  const char* file;
+  engine::Vec2 anchor;
+  engine::Vec2 position;
+  int z = 0;
+  float scale = 1;
+  float rotation = 0;
+  unsigned look = 0;
+};
+
+// Makes a sprite as the spec says and adds it to the parent.
+engine::Sprite* addSprite(engine::Node* parent, const SpriteSpec& spec);
+
+// The endless loops that the rigs' parts run while they wait.
+enum class Idle {
+  None,
+  Blink,           // bear and panda eyelids
+  PandaMouth,
+  MoleLeftEar,
+  MoleRightEar,
+  MoleBlink,
+  MoleTongue,
+  MoleLeftEyebrow,
+  MoleRightEyebrow,
+  MoleLeftHand,
+  MoleRightHand,
+};
+engine::Action* idleLoop(Idle idle);
+
+// Loops that the hole cycle starts again at each rise or reset.
+engine::Action* blinkLoop();
+engine::Action* moleBlinkLoop();
+engine::Action* earWiggle(float firstTurn, float rest);
+engine::Action* tongueLoop(float secondsPerPicture);
+engine::Action* eyebrowRaise(engine::Vec2 rest, float delay);
+
+// Where a part hangs: on another part of its rig (a slot), on the hole's anchor, or on the lawn.
+constexpr int kOnAnchor = -1;
+constexpr int kOnLawn = -2;
+constexpr int kNotKept = -1;
+
+struct RigPart {
+  int slot;    // kNotKept for a part that the rig table does not hold
+  int parent;  // a slot of the same rig, kOnAnchor or kOnLawn
+  // The picture; a mole part names the blue mole's and, where it differs, the pink mole's.
+  const char* file[2];
+  SpriteSpec sprite;  // its file is not used
+  Idle idle = Idle::None;
+};
+
+struct RigTable {
+  const RigPart* parts;
+  int count;
+};
+// The part table of an animalKind 1..4.
+RigTable rigTableOf(int kind);
+
+// What differs from hole to hole at build time.
+struct HoleRigPlaces {
+  engine::Vec2 bearBase, pandaBase;
+  const char* carrierFile;
+  engine::Vec2 carrierPosition;
+  int carrierZ;
+};
+const HoleRigPlaces& holeRigPlaces(int hole);
+
+// How a bear's or a panda's face is posed: the parts by their slots, and where they go.
+struct Face {
+  int head, glasses, eyeballs, mouth;
+  float headTurn, glassesTurn;
+  engine::Vec2 glassesAt, eyeballsAt;
+  const char* mouthFile;
+};
+
+// The bear's and the panda's invisible base, at its rest scale.
+constexpr float kSilhouetteScale = 0.185f;
+constexpr float kMoleScale = 0.325f;
+
+}  // namespace molehole
