@@ -60,19 +60,23 @@ void ActivityScene::CallSound(const char* file) {
 }
 
 void ActivityScene::CallPartical(Vec2 position, const char* plistFile) {
+  particleBurst(position, plistFile, 50, minScale, 3.0f);
+}
+
+void ActivityScene::particleBurst(Vec2 position, const char* plistFile, int zOrder, float scale, float seconds) {
   engine::ParticleSystem* burst = engine::ParticleSystem::create(plistFile);
   if (!burst) return;
   burst->setVisible(true);
-  addChild(burst, 50);
+  addChild(burst, zOrder);
   burst->setPosition(position);
-  burst->setScale(minScale);
+  burst->setScale(scale);
   partical = burst;
   // A newer burst may have taken the member by the time this one goes.
   auto forget = engine::CallFunc::create([this, burst] {
     if (partical == burst) partical = nullptr;
   });
   burst->runAction(
-      engine::Sequence::create(engine::DelayTime::create(3.0f), forget, engine::RemoveSelf::create()));
+      engine::Sequence::create(engine::DelayTime::create(seconds), forget, engine::RemoveSelf::create()));
 }
 
 Vec2 ActivityScene::designPoint(float x, float y) const { return Vec2(x * designScale.x, y * designScale.y); }

@@ -58,6 +58,8 @@ class ActivityScene : public engine::Layer {
   bool initFrame();
   // Setup step 5: the key listener whose key-released callback is backKeyHandler.
   void addBackKeyListener();
+  // A particle system at a layer point, removed after a wait; it becomes the newest burst.
+  void particleBurst(engine::Vec2 position, const char* plistFile, int zOrder, float scale, float seconds);
 
   // A design point placed on the layer: design x designScale.
   engine::Vec2 designPoint(float x, float y) const;

@@ -255,7 +255,7 @@ void Shape_Screen::Shape_On_Board() {
 
 void Shape_Screen::CallPartical(Vec2 point, const char* plistFile) {
   // The point is a frame's top centre; the burst goes to the frame's middle.
-  burst(Vec2(point.x, point.y - 220), plistFile, 50, minScale, 3.0f);
+  particleBurst(Vec2(point.x, point.y - 220), plistFile, 50, minScale, 3.0f);
 }
 
 void Shape_Screen::touchEnded(Vec2) {

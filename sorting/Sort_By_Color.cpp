@@ -308,7 +308,7 @@ void Sort_By_Color::dropIntoBox(int k, int variant) {
 }
 
 void Sort_By_Color::CallPartical(Vec2 point, const char* plistFile) {
-  burst(Vec2(point.x, point.y + 105), plistFile, 50, minScale, 3.0f);
+  particleBurst(Vec2(point.x, point.y + 105), plistFile, 50, minScale, 3.0f);
 }
 
 void Sort_By_Color::touchEnded(Vec2) {

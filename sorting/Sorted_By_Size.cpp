@@ -346,7 +346,7 @@ void Sorted_By_Size::dropIntoContainer(int k) {
 }
 
 void Sorted_By_Size::CallPartical(Vec2 point, const char* plistFile) {
-  burst(point, plistFile, 50, minScale, 2.0f);
+  particleBurst(point, plistFile, 50, minScale, 2.0f);
 }
 
 void Sorted_By_Size::touchEnded(Vec2) {

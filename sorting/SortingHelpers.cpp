@@ -26,7 +26,7 @@ void SortingScene::CallPartical_11(Vec2 point, const char* plistFile) {
   Sprite* dimmer = addBackground("Black_Screen.png", 5000);
   dimmer->setOpacity(100);
   dimmer->runAction(engine::Sequence::create(engine::FadeOut::create(2.5f), engine::RemoveSelf::create()));
-  burst(point, plistFile, 5010, 1.5f * minScale, 2.7f);
+  particleBurst(point, plistFile, 5010, 1.5f * minScale, 2.7f);
 }
 
 bool SortingScene::initSortingFrame() {
@@ -45,22 +45,6 @@ void SortingScene::startPuzzleMusic() {
   } else {
     audio.stopBackgroundMusic();
   }
-}
-
-void SortingScene::burst(Vec2 point, const char* plistFile, int zOrder, float scale, float seconds) {
-  engine::ParticleSystem* system = engine::ParticleSystem::create(plistFile);
-  if (!system) return;
-  system->setVisible(true);
-  addChild(system, zOrder);
-  system->setPosition(point);
-  system->setScale(scale);
-  partical = system;
-  // A newer burst may have taken the member by the time this one goes.
-  auto forget = engine::CallFunc::create([this, system] {
-    if (partical == system) partical = nullptr;
-  });
-  system->runAction(
-      engine::Sequence::create(engine::DelayTime::create(seconds), forget, engine::RemoveSelf::create()));
 }
 
 Sprite* SortingScene::addStretched(const char* file, float x, float y, int zOrder) {

@@ -25,8 +25,6 @@ class SortingScene : public ActivityScene {
   bool initSortingFrame();
   // "BGSound_Puzzle.mp3" looping when "BG_Sound" is on; otherwise the music stops.
   void startPuzzleMusic();
-  // A particle system at a layer point, removed after a wait; it becomes the newest burst.
-  void burst(engine::Vec2 point, const char* plistFile, int zOrder, float scale, float seconds);
 
   // A sprite stretched like a background, by designScale per axis, at a design point.
   engine::Sprite* addStretched(const char* file, float x, float y, int zOrder);
