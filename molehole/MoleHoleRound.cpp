@@ -182,17 +182,7 @@ void MoleHoleScreen::stopAllRigs() {
 }
 
 void MoleHoleScreen::CallPartical(Vec2 position, const char* plistFile) {
-  ParticleSystem* burst = ParticleSystem::create(plistFile);
-  if (!burst) return;
-  burst->setVisible(true);
-  addChild(burst, 501);
-  burst->setPosition(position);
-  burst->setScale(minScale);
-  partical = burst;
-  auto forget = CallFunc::create([this, burst] {
-    if (partical == burst) partical = nullptr;
-  });
-  burst->runAction(Sequence::create(DelayTime::create(2.0f), forget, RemoveSelf::create()));
+  particleBurst(position, plistFile, 501, minScale, 2.0f);
 }
 
 void MoleHoleScreen::Alert_Open_Call() {

@@ -41,7 +41,7 @@ class MoleHoleScreen : public ActivityScene {
   void StartGame();
   void Timer_Call();
   void Alert_Open_Call();
-  // A burst over the target popup's layer, removed after 2.0 s.
+  // A burst at z-order 501, over the popups, removed after 2.0 s.
   void CallPartical(engine::Vec2 position, const char* plistFile);
 
   // --- the rigs of one hole and its hit circle
