@@ -4,6 +4,7 @@
 #include "app/InterfaceJNI.h"
 #include "app/LevelScreen.h"
 #include "app/MainMenu.h"
+#include "molehole/MoleHoleScreen.h"
 #include "sorting/Parashoot.h"
 #include "sorting/Shape_Screen.h"
 #include "sorting/Sort_By_Color.h"
@@ -27,7 +28,7 @@ void SceneManager::OnMemory_Screen() {}
 void SceneManager::OnSorted_By_Size() { open(&Sorted_By_Size::create); }
 void SceneManager::OnJointPicture() {}
 void SceneManager::OnChat_Screen() {}
-void SceneManager::OnMoleHoleScreen() {}
+void SceneManager::OnMoleHoleScreen() { open(&MoleHoleScreen::create); }
 void SceneManager::OnTwinckle_LittleStar() {}
 void SceneManager::OnCnt_ChooseBunch() {}
 void SceneManager::OnParashoot() { open(&Parashoot::create); }
