@@ -37,7 +37,8 @@ void BM_FrameOfARunningRound(benchmark::State& state) {
 
   for (auto _ : state) director().mainLoop();
 
-  if (game->gameResult != -1 || game->secondsLeft >= ticksBefore) state.SkipWithError("the round did not run");
+  if (game->gameResult != -1 || game->secondsLeft >= ticksBefore)
+    state.SkipWithError("the round did not run");
   if (game->rigBase(1, 1) == nullptr) state.SkipWithError("the rigs were not built");
   state.counters["actions"] = static_cast<double>(engine.actions().totalCount());
   state.counters["nodes"] = static_cast<double>(Engine::liveNodes());

@@ -12,66 +12,110 @@ namespace {
 const Vec2 kHatParked(3000, 625);
 
 const RigPart kBearParts[] = {
-    {Bear::Base, kOnAnchor, {"bear_Demo.png"}, {nullptr, kBottomCentre, {}, 0, kSilhouetteScale, 0, kInvisible | kBlack}},
-    {Bear::LeftHand, Bear::Base, {"Bear_part_left_hand.png"}, {nullptr, {1, 0.6f}, {449, 610}}},
-    {Bear::RightHand, Bear::Base, {"Bear_part_Right_hand.png"}, {nullptr, {0, 0.6f}, {658, 610}}},
-    {Bear::LeftLeg, Bear::Base, {"Bear_part_left_leg.png"}, {nullptr, {0.5f, 1}, {446, 325}}},
-    {Bear::RightLeg, Bear::Base, {"Bear_part_right_leg.png"}, {nullptr, {0.5f, 1}, {660, 325}}},
-    {Bear::Body, Bear::Base, {"Bear_part_Cloth.png"}, {nullptr, kCentre, {546, 465}}},
-    {Bear::Head, Bear::Base, {"Bear_part_Face.png"}, {nullptr, kBottomCentre, {549, 636}, 0, 1, 0, kInvisible}},
-    {Bear::EyeWhites, Bear::Head, {"Bear_part_eye_back_part.png"}, {nullptr, kCentre, {363, 314}}},
-    {Bear::LeftEar, Bear::Head, {"Bear_part_left_ear.png"}, {nullptr, {0.75f, 0.25f}, {156, 502}}},
-    {Bear::RightEar, Bear::Head, {"Bear_part_right_ear.png"}, {nullptr, {0.25f, 0.25f}, {617, 480}}},
-    {Bear::Eyeballs, Bear::Head, {"Bear_part_eyeball.png"}, {nullptr, kCentre, {365, 300}}},
-    {Bear::Face, Bear::Head, {"Bear_part_Face.png"}, {nullptr, kCentre, {387, 349}}},
-    {Bear::Eyelids, Bear::Head, {"Bear_part_eyeblink.png"}, {nullptr, kCentre, {365, 309}, 0, 1, 0, kHidden}, Idle::Blink},
-    {Bear::Mouth, Bear::Head, {"Bear_part_mouth_1.png"}, {nullptr, kCentre, {377, 200}}},
-    {Bear::Nose, Bear::Head, {"Bear_part_Nose.png"}, {nullptr, kCentre, {370, 233}}},
-    {Bear::RightEyebrow, Bear::Head, {"Bear_part_right_eyebrow.png"}, {nullptr, kCentre, {218, 507}}},
-    {Bear::LeftEyebrow, Bear::Head, {"Bear_part_left_eyebrow.png"}, {nullptr, kCentre, {534, 500}}},
-    {Bear::Goggles, Bear::Head, {"Bear_part_Googles.png"}, {nullptr, {0.5f, 1}, {396, 457}}},
+    {Bear::Base,
+     kOnAnchor,
+     {"bear_Demo.png", kBottomCentre, {}, 0, kSilhouetteScale, 0, kInvisible | kBlack}},
+    {Bear::LeftHand, Bear::Base, {"Bear_part_left_hand.png", {1, 0.6f}, {449, 610}}},
+    {Bear::RightHand, Bear::Base, {"Bear_part_Right_hand.png", {0, 0.6f}, {658, 610}}},
+    {Bear::LeftLeg, Bear::Base, {"Bear_part_left_leg.png", {0.5f, 1}, {446, 325}}},
+    {Bear::RightLeg, Bear::Base, {"Bear_part_right_leg.png", {0.5f, 1}, {660, 325}}},
+    {Bear::Body, Bear::Base, {"Bear_part_Cloth.png", kCentre, {546, 465}}},
+    {Bear::Head, Bear::Base, {"Bear_part_Face.png", kBottomCentre, {549, 636}, 0, 1, 0, kInvisible}},
+    {Bear::EyeWhites, Bear::Head, {"Bear_part_eye_back_part.png", kCentre, {363, 314}}},
+    {Bear::LeftEar, Bear::Head, {"Bear_part_left_ear.png", {0.75f, 0.25f}, {156, 502}}},
+    {Bear::RightEar, Bear::Head, {"Bear_part_right_ear.png", {0.25f, 0.25f}, {617, 480}}},
+    {Bear::Eyeballs, Bear::Head, {"Bear_part_eyeball.png", kCentre, {365, 300}}},
+    {Bear::Face, Bear::Head, {"Bear_part_Face.png", kCentre, {387, 349}}},
+    {Bear::Eyelids,
+     Bear::Head,
+     {"Bear_part_eyeblink.png", kCentre, {365, 309}, 0, 1, 0, kHidden},
+     Idle::Blink},
+    {Bear::Mouth, Bear::Head, {"Bear_part_mouth_1.png", kCentre, {377, 200}}},
+    {Bear::Nose, Bear::Head, {"Bear_part_Nose.png", kCentre, {370, 233}}},
+    {Bear::RightEyebrow, Bear::Head, {"Bear_part_right_eyebrow.png", kCentre, {218, 507}}},
+    {Bear::LeftEyebrow, Bear::Head, {"Bear_part_left_eyebrow.png", kCentre, {534, 500}}},
+    {Bear::Goggles, Bear::Head, {"Bear_part_Googles.png", {0.5f, 1}, {396, 457}}},
 };
 
 // The face comes before the eyeballs here, so the panda's eyeballs are drawn over its face.
 const RigPart kPandaParts[] = {
-    {Panda::Base, kOnAnchor, {"SplashScreen_panda.png"}, {nullptr, kBottomCentre, {}, 0, kSilhouetteScale, 0, kInvisible | kBlack}},
-    {Panda::LeftHand, Panda::Base, {"SplashScreen_Hand_1.png"}, {nullptr, {1, 0.6f}, {628, 693}}},
-    {Panda::RightHand, Panda::Base, {"SplashScreen_Hand_2.png"}, {nullptr, {0, 0.6f}, {851, 688}}},
-    {Panda::LeftLeg, Panda::Base, {"SplashScreen_LeftLeg.png"}, {nullptr, {0.5f, 1}, {651, 465}}},
-    {Panda::RightLeg, Panda::Base, {"SplashScreen_RightLeg.png"}, {nullptr, {0.5f, 1}, {870, 462}}},
-    {Panda::Body, Panda::Base, {"SplashScreen_BodyCloth.png"}, {nullptr, kCentre, {758, 534}}},
-    {Panda::Head, Panda::Base, {"SplashScreen_Face.png"}, {nullptr, kBottomCentre, {762, 734}, 0, 1, 0, kInvisible}},
-    {Panda::EyeWhites, Panda::Head, {"SplashScreen_eyeback_part.png"}, {nullptr, kCentre, {389, 294}}},
-    {Panda::LeftEar, Panda::Head, {"SplashScreen_left_ear.png"}, {nullptr, {0.75f, 0.25f}, {180, 468}}},
-    {Panda::RightEar, Panda::Head, {"SplashScreen_right_ear.png"}, {nullptr, {0.25f, 0.25f}, {660, 480}}},
-    {Panda::Face, Panda::Head, {"SplashScreen_Face.png"}, {nullptr, kCentre, {412, 334}}},
-    {Panda::Eyeballs, Panda::Head, {"SplashScreen_Eyeball.png"}, {nullptr, kCentre, {389, 294}}},
-    {Panda::Eyelids, Panda::Head, {"SplashScreen_Eyeblink.png"}, {nullptr, kCentre, {389, 294}, 0, 1, 0, kHidden}, Idle::Blink},
-    {Panda::Sunglasses, Panda::Head, {"SplashScreen_Sunglass.png"}, {nullptr, {0.5f, 1}, {402, 443}}},
-    {Panda::Mouth, Panda::Head, {"SplashScreen_mouth_2.png"}, {nullptr, kCentre, {375, 113}}, Idle::PandaMouth},
-    {Panda::LeftEyebrow, Panda::Head, {"SplashScreen_Let_eyebrpw.png"}, {nullptr, kCentre, {228, 482}}},
-    {Panda::RightEyebrow, Panda::Head, {"SplashScreen_Right_eyebrpw.png"}, {nullptr, kCentre, {532, 492}}},
+    {Panda::Base,
+     kOnAnchor,
+     {"SplashScreen_panda.png", kBottomCentre, {}, 0, kSilhouetteScale, 0, kInvisible | kBlack}},
+    {Panda::LeftHand, Panda::Base, {"SplashScreen_Hand_1.png", {1, 0.6f}, {628, 693}}},
+    {Panda::RightHand, Panda::Base, {"SplashScreen_Hand_2.png", {0, 0.6f}, {851, 688}}},
+    {Panda::LeftLeg, Panda::Base, {"SplashScreen_LeftLeg.png", {0.5f, 1}, {651, 465}}},
+    {Panda::RightLeg, Panda::Base, {"SplashScreen_RightLeg.png", {0.5f, 1}, {870, 462}}},
+    {Panda::Body, Panda::Base, {"SplashScreen_BodyCloth.png", kCentre, {758, 534}}},
+    {Panda::Head, Panda::Base, {"SplashScreen_Face.png", kBottomCentre, {762, 734}, 0, 1, 0, kInvisible}},
+    {Panda::EyeWhites, Panda::Head, {"SplashScreen_eyeback_part.png", kCentre, {389, 294}}},
+    {Panda::LeftEar, Panda::Head, {"SplashScreen_left_ear.png", {0.75f, 0.25f}, {180, 468}}},
+    {Panda::RightEar, Panda::Head, {"SplashScreen_right_ear.png", {0.25f, 0.25f}, {660, 480}}},
+    {Panda::Face, Panda::Head, {"SplashScreen_Face.png", kCentre, {412, 334}}},
+    {Panda::Eyeballs, Panda::Head, {"SplashScreen_Eyeball.png", kCentre, {389, 294}}},
+    {Panda::Eyelids,
+     Panda::Head,
+     {"SplashScreen_Eyeblink.png", kCentre, {389, 294}, 0, 1, 0, kHidden},
+     Idle::Blink},
+    {Panda::Sunglasses, Panda::Head, {"SplashScreen_Sunglass.png", {0.5f, 1}, {402, 443}}},
+    {Panda::Mouth, Panda::Head, {"SplashScreen_mouth_2.png", kCentre, {375, 113}}, Idle::PandaMouth},
+    {Panda::LeftEyebrow, Panda::Head, {"SplashScreen_Let_eyebrpw.png", kCentre, {228, 482}}},
+    {Panda::RightEyebrow, Panda::Head, {"SplashScreen_Right_eyebrpw.png", kCentre, {532, 492}}},
 };
 
-// The blue mole's pictures first, the pink mole's second where they differ. The hands hang on
+// A row names the blue mole's picture, and last the pink mole's where it differs. The hands hang on
 // the hand carrier, which stands on the lawn in front of the hole's rim; they start hidden and
 // show 0.25 s into each rise.
 const RigPart kMoleParts[] = {
-    {Mole::Base, kOnAnchor, {"MoleHoleGame_bule_body.png", "MoleHoleGame_pink_body.png"}, {nullptr, kBottomCentre, {100, -40}, 0, kMoleScale}},
-    {Mole::Hat, Mole::Base, {"MoleHoleGame_hat1.png"}, {nullptr, kCentre, kHatParked, 100, 1.15f, -15}},
-    {kNotKept, Mole::Base, {"MoleHoleGame_eyeback_part.png"}, {nullptr, kCentre, {294, 490}}},
-    {Mole::Eyeballs, Mole::Base, {"MoleHoleGame_eyeball.png"}, {nullptr, kCentre, {294, 480}}},
-    {Mole::LeftEar, Mole::Base, {"MoleHoleGame_bule_ear.png", "MoleHoleGame_pink_ear.png"}, {nullptr, {1, 0}, {150, 520}, 0, 1, 0, kFlipped}, Idle::MoleLeftEar},
-    {Mole::RightEar, Mole::Base, {"MoleHoleGame_bule_ear.png", "MoleHoleGame_pink_ear.png"}, {nullptr, {0, 0}, {435, 520}}, Idle::MoleRightEar},
-    {Mole::Belly, Mole::Base, {"MoleHoleGame_bule_body1.png", "MoleHoleGame_pink_body1.png"}, {nullptr, kCentre, {299, 366}}},
-    {Mole::Eyelids, Mole::Base, {"MoleHoleGame_bule_eyeblink.png", "MoleHoleGame_pink_eyeblink.png"}, {nullptr, kCentre, {294, 489}, 0, 1, 0, kHidden}, Idle::MoleBlink},
-    {Mole::Mouth, Mole::Base, {"MoleHoleGame_defulat_mouth.png"}, {nullptr, kCentre, {300, 365}}},
-    {Mole::TongueMouth, Mole::Base, {"MoleHoleGame_mouth_close.png"}, {nullptr, kCentre, {300, 355}}, Idle::MoleTongue},
-    {Mole::LeftEyebrow, Mole::Base, {"MoleHoleGame_eyebrow.png"}, {nullptr, kCentre, {220, 560}, 0, 1, 0, kFlipped}, Idle::MoleLeftEyebrow},
-    {Mole::RightEyebrow, Mole::Base, {"MoleHoleGame_eyebrow.png"}, {nullptr, kCentre, {360, 560}}, Idle::MoleRightEyebrow},
-    {Mole::HandCarrier, kOnLawn, {nullptr}, {nullptr, kCentre, {}, 0, 1, 0, kInvisible}},
-    {Mole::LeftHand, Mole::HandCarrier, {"MoleHoleGame_bule_hand.png", "MoleHoleGame_pink_hand.png"}, {nullptr, {0.6f, 1}, {60, 85}, 0, 0.45f, 0, kFlipped | kHidden}, Idle::MoleLeftHand},
-    {Mole::RightHand, Mole::HandCarrier, {"MoleHoleGame_bule_hand.png", "MoleHoleGame_pink_hand.png"}, {nullptr, {0.4f, 1}, {190, 85}, 0, 0.45f, 0, kHidden}, Idle::MoleRightHand},
+    {Mole::Base,
+     kOnAnchor,
+     {"MoleHoleGame_bule_body.png", kBottomCentre, {100, -40}, 0, kMoleScale},
+     Idle::None,
+     "MoleHoleGame_pink_body.png"},
+    {Mole::Hat, Mole::Base, {"MoleHoleGame_hat1.png", kCentre, kHatParked, 100, 1.15f, -15}},
+    {kNotKept, Mole::Base, {"MoleHoleGame_eyeback_part.png", kCentre, {294, 490}}},
+    {Mole::Eyeballs, Mole::Base, {"MoleHoleGame_eyeball.png", kCentre, {294, 480}}},
+    {Mole::LeftEar,
+     Mole::Base,
+     {"MoleHoleGame_bule_ear.png", {1, 0}, {150, 520}, 0, 1, 0, kFlipped},
+     Idle::MoleLeftEar,
+     "MoleHoleGame_pink_ear.png"},
+    {Mole::RightEar,
+     Mole::Base,
+     {"MoleHoleGame_bule_ear.png", {0, 0}, {435, 520}},
+     Idle::MoleRightEar,
+     "MoleHoleGame_pink_ear.png"},
+    {Mole::Belly,
+     Mole::Base,
+     {"MoleHoleGame_bule_body1.png", kCentre, {299, 366}},
+     Idle::None,
+     "MoleHoleGame_pink_body1.png"},
+    {Mole::Eyelids,
+     Mole::Base,
+     {"MoleHoleGame_bule_eyeblink.png", kCentre, {294, 489}, 0, 1, 0, kHidden},
+     Idle::MoleBlink,
+     "MoleHoleGame_pink_eyeblink.png"},
+    {Mole::Mouth, Mole::Base, {"MoleHoleGame_defulat_mouth.png", kCentre, {300, 365}}},
+    {Mole::TongueMouth, Mole::Base, {"MoleHoleGame_mouth_close.png", kCentre, {300, 355}}, Idle::MoleTongue},
+    {Mole::LeftEyebrow,
+     Mole::Base,
+     {"MoleHoleGame_eyebrow.png", kCentre, {220, 560}, 0, 1, 0, kFlipped},
+     Idle::MoleLeftEyebrow},
+    {Mole::RightEyebrow,
+     Mole::Base,
+     {"MoleHoleGame_eyebrow.png", kCentre, {360, 560}},
+     Idle::MoleRightEyebrow},
+    {Mole::HandCarrier, kOnLawn, {nullptr, kCentre, {}, 0, 1, 0, kInvisible}},
+    {Mole::LeftHand,
+     Mole::HandCarrier,
+     {"MoleHoleGame_bule_hand.png", {0.6f, 1}, {60, 85}, 0, 0.45f, 0, kFlipped | kHidden},
+     Idle::MoleLeftHand,
+     "MoleHoleGame_pink_hand.png"},
+    {Mole::RightHand,
+     Mole::HandCarrier,
+     {"MoleHoleGame_bule_hand.png", {0.4f, 1}, {190, 85}, 0, 0.45f, 0, kHidden},
+     Idle::MoleRightHand,
+     "MoleHoleGame_pink_hand.png"},
 };
 
 const HoleRigPlaces kHoleRigPlaces[MoleHoleScreen::kHoles] = {
@@ -92,7 +136,8 @@ Action* earTurn(float scale, float turn) {
 
 Action* handWave(float firstTurn, float rest) {
   return forever(RotateBy::create(0.5f, firstTurn), RotateBy::create(0.485f, -firstTurn),
-                 RotateBy::create(0.5f, firstTurn), RotateBy::create(0.5f, -firstTurn), DelayTime::create(rest));
+                 RotateBy::create(0.5f, firstTurn), RotateBy::create(0.5f, -firstTurn),
+                 DelayTime::create(rest));
 }
 
 }  // namespace
@@ -111,15 +156,17 @@ Sprite* addSprite(Node* parent, const SpriteSpec& spec) {
   return sprite;
 }
 
-Action* blinkLoop() { return forever(DelayTime::create(1.7f), Show::create(), DelayTime::create(0.6f), Hide::create()); }
+Action* blinkLoop() {
+  return forever(DelayTime::create(1.7f), Show::create(), DelayTime::create(0.6f), Hide::create());
+}
 
 Action* moleBlinkLoop() {
   return forever(Show::create(), DelayTime::create(0.6f), Hide::create(), DelayTime::create(1.85f));
 }
 
 Action* earWiggle(float firstTurn, float rest) {
-  return forever(earTurn(0.9f, firstTurn), earTurn(1, -firstTurn), earTurn(0.9f, firstTurn), earTurn(1, -firstTurn),
-                 DelayTime::create(rest));
+  return forever(earTurn(0.9f, firstTurn), earTurn(1, -firstTurn), earTurn(0.9f, firstTurn),
+                 earTurn(1, -firstTurn), DelayTime::create(rest));
 }
 
 Action* tongueLoop(float secondsPerPicture) {
@@ -130,7 +177,8 @@ Action* tongueLoop(float secondsPerPicture) {
 Action* eyebrowRaise(Vec2 rest, float delay) {
   Vec2 raised(rest.x, rest.y + 15);
   std::vector<Action*> steps = {MoveTo::create(0.35f, raised), MoveTo::create(0.35f, rest),
-                                MoveTo::create(0.35f, raised), MoveTo::create(0.35f, rest), DelayTime::create(3)};
+                                MoveTo::create(0.35f, raised), MoveTo::create(0.35f, rest),
+                                DelayTime::create(3)};
   if (delay > 0) steps.insert(steps.begin(), DelayTime::create(delay));
   return RepeatForever::create(Sequence::create(steps));
 }
@@ -142,8 +190,8 @@ Action* idleLoop(Idle idle) {
     case Idle::Blink:
       return blinkLoop();
     case Idle::PandaMouth:
-      return forever(Animate::create({"SplashScreen_mouth_1.png", "SplashScreen_mouth_1.png", "SplashScreen_mouth_2.png",
-                                      "SplashScreen_mouth_2.png"},
+      return forever(Animate::create({"SplashScreen_mouth_1.png", "SplashScreen_mouth_1.png",
+                                      "SplashScreen_mouth_2.png", "SplashScreen_mouth_2.png"},
                                      1.25f),
                      DelayTime::create(2));
     case Idle::MoleLeftEar:
@@ -181,7 +229,8 @@ const HoleRigPlaces& holeRigPlaces(int hole) { return kHoleRigPlaces[hole - 1]; 
 
 static_assert(sizeof kBearParts / sizeof kBearParts[0] == Bear::Count, "one row a bear part");
 static_assert(sizeof kPandaParts / sizeof kPandaParts[0] == Panda::Count, "one row a panda part");
-static_assert(sizeof kMoleParts / sizeof kMoleParts[0] == Mole::Count + 1, "one row a mole part, and the eye whites");
+static_assert(sizeof kMoleParts / sizeof kMoleParts[0] == Mole::Count + 1,
+              "one row a mole part, and the eye whites");
 static_assert(Bear::Count <= MoleHoleScreen::kRigParts, "a rig fits its row of the rig table");
 
 }  // namespace molehole
@@ -215,7 +264,8 @@ void MoleHoleScreen::Load_All_Animal(int hole) {
   rigPart(hole, kBlueMole, Mole::HandCarrier)->setVisible(false);
   rigPart(hole, kPinkMole, Mole::HandCarrier)->setVisible(false);
 
-  Sprite* circle = addSprite(holeAnchor[hole - 1], {"MoleHoleGame_Circle_3.png", kCentre, {}, 100, 1, 10, kHidden});
+  Sprite* circle =
+      addSprite(holeAnchor[hole - 1], {"MoleHoleGame_Circle_3.png", kCentre, {}, 100, 1, 10, kHidden});
   circle->runAction(RepeatForever::create(
       Animate::create({"MoleHoleGame_Circle_3_3.png", "MoleHoleGame_Circle_3.png"}, 0.15f)));
   hitCircle[hole - 1] = circle;
@@ -225,11 +275,11 @@ void MoleHoleScreen::buildRig(int hole, int kind) {
   const RigTable table = rigTableOf(kind);
   const HoleRigPlaces& places = holeRigPlaces(hole);
   Sprite** row = rigTable[hole - 1][kind - 1];
-  const int picture = kind == kPinkMole ? 1 : 0;
+  const bool pink = kind == kPinkMole;
   for (int i = 0; i < table.count; ++i) {
     const RigPart& part = table.parts[i];
     SpriteSpec spec = part.sprite;
-    spec.file = part.file[picture] ? part.file[picture] : part.file[0];
+    if (pink && part.pinkFile) spec.file = part.pinkFile;
     Node* parent = nullptr;
     if (part.parent == kOnAnchor) {
       // The base: the silhouettes stand by hole, the mole bodies at the scale just stored.

@@ -10,21 +10,67 @@ namespace molehole {
 // Slots of a rig's parts, in the order of the part tables; slot 0 is always the rig's base.
 struct Bear {
   enum Slot {
-    Base, LeftHand, RightHand, LeftLeg, RightLeg, Body, Head, EyeWhites, LeftEar, RightEar,
-    Eyeballs, Face, Eyelids, Mouth, Nose, RightEyebrow, LeftEyebrow, Goggles, Count
+    Base,
+    LeftHand,
+    RightHand,
+    LeftLeg,
+    RightLeg,
+    Body,
+    Head,
+    EyeWhites,
+    LeftEar,
+    RightEar,
+    Eyeballs,
+    Face,
+    Eyelids,
+    Mouth,
+    Nose,
+    RightEyebrow,
+    LeftEyebrow,
+    Goggles,
+    Count
   };
 };
 struct Panda {
   enum Slot {
-    Base, LeftHand, RightHand, LeftLeg, RightLeg, Body, Head, EyeWhites, LeftEar, RightEar,
-    Face, Eyeballs, Eyelids, Sunglasses, Mouth, LeftEyebrow, RightEyebrow, Count
+    Base,
+    LeftHand,
+    RightHand,
+    LeftLeg,
+    RightLeg,
+    Body,
+    Head,
+    EyeWhites,
+    LeftEar,
+    RightEar,
+    Face,
+    Eyeballs,
+    Eyelids,
+    Sunglasses,
+    Mouth,
+    LeftEyebrow,
+    RightEyebrow,
+    Count
   };
 };
 // The blue and the pink mole; the base is the body. The eye whites are not kept.
 struct Mole {
   enum Slot {
-    Base, Hat, Eyeballs, LeftEar, RightEar, Belly, Eyelids, Mouth, TongueMouth, LeftEyebrow,
-    RightEyebrow, HandCarrier, LeftHand, RightHand, Count
+    Base,
+    Hat,
+    Eyeballs,
+    LeftEar,
+    RightEar,
+    Belly,
+    Eyelids,
+    Mouth,
+    TongueMouth,
+    LeftEyebrow,
+    RightEyebrow,
+    HandCarrier,
+    LeftHand,
+    RightHand,
+    Count
   };
 };
 
@@ -55,7 +101,7 @@ engine::Sprite* addSprite(engine::Node* parent, const SpriteSpec& spec);
 // The endless loops that the rigs' parts run while they wait.
 enum class Idle {
   None,
-  Blink,           // bear and panda eyelids
+  Blink,  // bear and panda eyelids
   PandaMouth,
   MoleLeftEar,
   MoleRightEar,
@@ -81,12 +127,11 @@ constexpr int kOnLawn = -2;
 constexpr int kNotKept = -1;
 
 struct RigPart {
-  int slot;    // kNotKept for a part that the rig table does not hold
-  int parent;  // a slot of the same rig, kOnAnchor or kOnLawn
-  // The picture; a mole part names the blue mole's and, where it differs, the pink mole's.
-  const char* file[2];
-  SpriteSpec sprite;  // its file is not used
+  int slot;           // kNotKept for a part that the rig table does not hold
+  int parent;         // a slot of the same rig, kOnAnchor or kOnLawn
+  SpriteSpec sprite;  // a mole part's picture is the blue mole's
   Idle idle = Idle::None;
+  const char* pinkFile = nullptr;  // the pink mole's picture, where it differs
 };
 
 struct RigTable {
@@ -104,14 +149,6 @@ struct HoleRigPlaces {
   int carrierZ;
 };
 const HoleRigPlaces& holeRigPlaces(int hole);
-
-// How a bear's or a panda's face is posed: the parts by their slots, and where they go.
-struct Face {
-  int head, glasses, eyeballs, mouth;
-  float headTurn, glassesTurn;
-  engine::Vec2 glassesAt, eyeballsAt;
-  const char* mouthFile;
-};
 
 // The bear's and the panda's invisible base, at its rest scale.
 constexpr float kSilhouetteScale = 0.185f;

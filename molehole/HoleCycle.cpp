@@ -52,21 +52,29 @@ const SilhouetteMoves& silhouetteMoves(int hole, int kind) {
   return (kind == MoleHoleScreen::kBear ? kBearMoves : kPandaMoves)[hole - 1];
 }
 
-float moleSquash(int hole, int kind) { return kMoleMoves[hole - 1].squash[kind == MoleHoleScreen::kPinkMole ? 1 : 0]; }
+float moleSquash(int hole, int kind) {
+  return kMoleMoves[hole - 1].squash[kind == MoleHoleScreen::kPinkMole ? 1 : 0];
+}
 
 Action* after(float seconds, Action* step) { return Sequence::create(DelayTime::create(seconds), step); }
 
-// A bear's and a panda's face: at rest, and hurt.
-const Face kBearFaces[2] = {
-    {Bear::Head, Bear::Goggles, Bear::Eyeballs, Bear::Mouth, 0, 0, {396, 457}, {365, 300}, "Bear_part_mouth_1.png"},
-    {Bear::Head, Bear::Goggles, Bear::Eyeballs, Bear::Mouth, 30, 90, {116, 177}, {365, 340},
-     "Bear_part_mouth_SadFace.png"},
+// The parts of a bear's and a panda's face that its poses move.
+struct FaceParts {
+  int head, glasses, eyeballs, mouth;
 };
-const Face kPandaFaces[2] = {
-    {Panda::Head, Panda::Sunglasses, Panda::Eyeballs, Panda::Mouth, 0, 0, {402, 443}, {389, 294},
-     "SplashScreen_mouth_2.png"},
-    {Panda::Head, Panda::Sunglasses, Panda::Eyeballs, Panda::Mouth, 5, 40, {302, 213}, {389, 344},
-     "SplashScreen_mouth_SadFace.png"},
+const FaceParts kFaceParts[2] = {{Bear::Head, Bear::Goggles, Bear::Eyeballs, Bear::Mouth},
+                                 {Panda::Head, Panda::Sunglasses, Panda::Eyeballs, Panda::Mouth}};
+struct FacePose {
+  float headTurn, glassesTurn;
+  Vec2 glassesAt, eyeballsAt;
+  const char* mouthFile;
+};
+// Bear, panda; each at rest, and hurt.
+const FacePose kFacePoses[2][2] = {
+    {{0, 0, {396, 457}, {365, 300}, "Bear_part_mouth_1.png"},
+     {30, 90, {116, 177}, {365, 340}, "Bear_part_mouth_SadFace.png"}},
+    {{0, 0, {402, 443}, {389, 294}, "SplashScreen_mouth_2.png"},
+     {5, 40, {302, 213}, {389, 344}, "SplashScreen_mouth_SadFace.png"}},
 };
 
 // Where a mole's ears and eyeballs stand: at rest, and hurt.
@@ -135,7 +143,7 @@ void MoleHoleScreen::Call_Reset_Value(int hole, int kind) {
   Sprite* circle = hitCircle[hole - 1];
   switch (kind) {
     case kBear:
-      poseFace(hole, kind, kBearFaces[0]);
+      poseFace(hole, kind, false);
       circle->setVisible(false);
       part(Bear::Eyelids)->stopAllActions();
       part(Bear::Eyelids)->runAction(blinkLoop());
@@ -143,7 +151,7 @@ void MoleHoleScreen::Call_Reset_Value(int hole, int kind) {
     case kPanda:
       for (int slot : {Panda::Head, Panda::Eyeballs, Panda::Eyelids, Panda::Sunglasses, Panda::Mouth})
         part(slot)->stopAllActions();
-      poseFace(hole, kind, kPandaFaces[0]);
+      poseFace(hole, kind, false);
       part(Panda::Eyelids)->setVisible(false);
       circle->setVisible(false);
       part(Panda::Eyelids)->runAction(blinkLoop());
@@ -156,12 +164,14 @@ void MoleHoleScreen::Call_Reset_Value(int hole, int kind) {
   }
 }
 
-void MoleHoleScreen::poseFace(int hole, int kind, const Face& face) {
-  rigPart(hole, kind, face.head)->setRotation(face.headTurn);
-  rigPart(hole, kind, face.glasses)->setRotation(face.glassesTurn);
-  rigPart(hole, kind, face.glasses)->setPosition(face.glassesAt);
-  rigPart(hole, kind, face.eyeballs)->setPosition(face.eyeballsAt);
-  rigPart(hole, kind, face.mouth)->setTexture(face.mouthFile);
+void MoleHoleScreen::poseFace(int hole, int kind, bool hurt) {
+  const FaceParts& parts = kFaceParts[kind == kBear ? 0 : 1];
+  const FacePose& pose = kFacePoses[kind == kBear ? 0 : 1][hurt ? 1 : 0];
+  rigPart(hole, kind, parts.head)->setRotation(pose.headTurn);
+  rigPart(hole, kind, parts.glasses)->setRotation(pose.glassesTurn);
+  rigPart(hole, kind, parts.glasses)->setPosition(pose.glassesAt);
+  rigPart(hole, kind, parts.eyeballs)->setPosition(pose.eyeballsAt);
+  rigPart(hole, kind, parts.mouth)->setTexture(pose.mouthFile);
 }
 
 // What a mole's reset and its hurt pose share: the body back up at rest, its loops stopped,
@@ -203,7 +213,8 @@ void MoleHoleScreen::Animale_Call(int hole) {
       // The holes share one wait, so they take turns at 2 s and 1 s.
       popDelay = popDelay == 1 ? 2 : popDelay == 2 ? 1 : popDelay;
       base->setTag(kDown);
-      base->runAction(after(static_cast<float>(popDelay), CallFunc::create([this, hole] { Animal_Random(hole); })));
+      base->runAction(
+          after(static_cast<float>(popDelay), CallFunc::create([this, hole] { Animal_Random(hole); })));
       break;
     default:
       break;
@@ -231,8 +242,8 @@ void MoleHoleScreen::rise(int hole, int kind) {
         Spawn::create(MoveTo::create(kRiseTime, moves.up), ScaleTo::create(kRiseTime, kSilhouetteScale)));
   }
   auto next = [this, hole] { Animale_Call(hole); };
-  base->runAction(Sequence::create(DelayTime::create(kToVoice), CallFunc::create(next), DelayTime::create(kUpTime),
-                                   CallFunc::create(next)));
+  base->runAction(Sequence::create(DelayTime::create(kToVoice), CallFunc::create(next),
+                                   DelayTime::create(kUpTime), CallFunc::create(next)));
 }
 
 void MoleHoleScreen::restartMoleLoops(int hole, int kind) {
@@ -256,7 +267,8 @@ void MoleHoleScreen::voice(int hole, int kind) {
   } else if (kind == kPanda) {
     CallSound("panda_Voice.mp3");
   } else {
-    rigPart(hole, kind, Mole::TongueMouth)->runAction(Animate::create({"MoleHoleGame_mouth_close.png"}, 0.3f));
+    rigPart(hole, kind, Mole::TongueMouth)
+        ->runAction(Animate::create({"MoleHoleGame_mouth_close.png"}, 0.3f));
     CallSound("MoleHoleGame_Mouse_Shot.mp3");
   }
   rigBase(hole, kind)->setTag(kUp);
@@ -291,14 +303,14 @@ void MoleHoleScreen::Hit_Animal_Call(int n) {
       for (int slot : {Bear::Head, Bear::LeftHand, Bear::RightHand, Bear::Face, Bear::Goggles, Bear::Eyelids,
                        Bear::Eyeballs})
         part(slot)->stopAllActions();
-      poseFace(hole, kind, kBearFaces[1]);
+      poseFace(hole, kind, true);
       part(Bear::Eyelids)->setVisible(false);
       circle->setPosition(150, 140);
       break;
     case kPanda:
       for (int slot : {Panda::Head, Panda::Eyeballs, Panda::Eyelids, Panda::Sunglasses, Panda::Mouth})
         part(slot)->stopAllActions();
-      poseFace(hole, kind, kPandaFaces[1]);
+      poseFace(hole, kind, true);
       part(Panda::Eyelids)->setVisible(false);
       circle->setPosition(110, 140);
       break;

@@ -11,8 +11,9 @@ namespace {
 
 const char* const kTimerKey = "Timer_Call";
 
-const char* const kTargetAlerts[MoleHoleScreen::kKinds] = {"Target_Animal_Alert_1.png", "Target_Animal_Alert_2.png",
-                                                           "Target_Animal_Alert_3.png", "Target_Animal_Alert_4.png"};
+const char* const kTargetAlerts[MoleHoleScreen::kKinds] = {
+    "Target_Animal_Alert_1.png", "Target_Animal_Alert_2.png", "Target_Animal_Alert_3.png",
+    "Target_Animal_Alert_4.png"};
 
 // The whack test's order of holes: the big lower ones first.
 const int kWhackOrder[MoleHoleScreen::kHoles] = {3, 4, 1, 2};
@@ -38,8 +39,8 @@ void MoleHoleScreen::StartGameAgain() {
   hitCount = 0;
   schedule([this](float) { Timer_Call(); }, 1.0f, kTimerKey);
   TouchEnable(false);
-  runAction(Sequence::create(DelayTime::create(0.25f), soundStep("Morvask_StartGame.mp3"), DelayTime::create(0.3f),
-                             CallFunc::create([this] { StartGame(); })));
+  runAction(Sequence::create(DelayTime::create(0.25f), soundStep("Morvask_StartGame.mp3"),
+                             DelayTime::create(0.3f), CallFunc::create([this] { StartGame(); })));
 }
 
 void MoleHoleScreen::StartGame() {
@@ -58,10 +59,18 @@ void MoleHoleScreen::StartGame() {
 void MoleHoleScreen::Timer_Call() {
   int minutes = secondsLeft / 60;
   switch (secondsLeft) {
-    case 30: case 90: case 150: case 210: case 270:
+    case 30:
+    case 90:
+    case 150:
+    case 210:
+    case 270:
       clockSeconds = 30;
       break;
-    case 60: case 120: case 180: case 240: case 300:
+    case 60:
+    case 120:
+    case 180:
+    case 240:
+    case 300:
       clockSeconds = 60;
       break;
     default:
@@ -96,7 +105,8 @@ void MoleHoleScreen::resultPopupTouched(Vec2 location) {
     homeButtonPressed();
     return;
   }
-  if ((nextButton->isVisible() && hits(nextButton, point)) || (restartButton->isVisible() && hits(restartButton, point))) {
+  if ((nextButton->isVisible() && hits(nextButton, point)) ||
+      (restartButton->isVisible() && hits(restartButton, point))) {
     resultOverlay->setVisible(false);
     resultPopup->setVisible(false);
     CallSound("add.mp3");
@@ -104,18 +114,17 @@ void MoleHoleScreen::resultPopupTouched(Vec2 location) {
   }
 }
 
-bool MoleHoleScreen::whackTest(Vec2 location) {
+void MoleHoleScreen::whackTest(Vec2 location) {
   for (int hole : kWhackOrder) {
     Vec2 point = holeAnchor[hole - 1]->convertToNodeSpace(location);
     for (int kind = kBear; kind <= kPinkMole; ++kind) {
       Sprite* base = rigBase(hole, kind);
       if (base && base->getTag() == kUp && base->isVisible() && hits(base, point)) {
         rigHit(hole, kind);
-        return true;
+        return;
       }
     }
   }
-  return false;
 }
 
 void MoleHoleScreen::rigHit(int hole, int kind) {
@@ -133,9 +142,10 @@ void MoleHoleScreen::rigHit(int hole, int kind) {
   if (right && (kind == kBlueMole || kind == kPinkMole)) {
     Sprite* hat = rigPart(hole, kind, Mole::Hat);
     hat->setPosition(310, 625);
-    hat->runAction(Sequence::create(
-        DelayTime::create(0.3f), Spawn::create(MoveTo::create(0.35f, {-40, 1225}), RotateBy::create(0.35f, -360)),
-        DelayTime::create(0.1f), Hide::create()));
+    hat->runAction(
+        Sequence::create(DelayTime::create(0.3f),
+                         Spawn::create(MoveTo::create(0.35f, {-40, 1225}), RotateBy::create(0.35f, -360)),
+                         DelayTime::create(0.1f), Hide::create()));
   }
 
   Sprite* swing = hammer[hole - 1];
@@ -150,9 +160,9 @@ void MoleHoleScreen::rigHit(int hole, int kind) {
   const int n = kKinds * (hole - 1) + kind;
   base->stopAllActions();
   base->runAction(Sequence::create(
-      {DelayTime::create(0.3f), CallFunc::create([this, n] { Hit_Animal_Call(n); }), ScaleTo::create(0.1f, s, 0.6f * s),
-       soundStep("Frog_Die_3.mp3"), ScaleTo::create(0.1f, s), ScaleTo::create(0.1f, s, 0.85f * s),
-       DelayTime::create(0.7f), Hide::create(), DelayTime::create(1.0f),
+      {DelayTime::create(0.3f), CallFunc::create([this, n] { Hit_Animal_Call(n); }),
+       ScaleTo::create(0.1f, s, 0.6f * s), soundStep("Frog_Die_3.mp3"), ScaleTo::create(0.1f, s),
+       ScaleTo::create(0.1f, s, 0.85f * s), DelayTime::create(0.7f), Hide::create(), DelayTime::create(1.0f),
        CallFunc::create([this, hole] { Animal_Random(hole); })}));
 
   if (hitCount == hitsNeeded) winRound();

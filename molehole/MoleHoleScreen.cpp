@@ -13,7 +13,8 @@ struct Level {
   int hitsNeeded;
   int seconds;
 };
-const Level kLevelTable[MoleHoleScreen::kLevels] = {{8, 60}, {10, 90}, {12, 120}, {15, 150}, {18, 180}, {20, 240}};
+const Level kLevelTable[MoleHoleScreen::kLevels] = {{8, 60},   {10, 90},  {12, 120},
+                                                    {15, 150}, {18, 180}, {20, 240}};
 
 const Color3B kPanelTextColour(157, 46, 249);
 
@@ -54,7 +55,8 @@ Label* addLabel(Node* parent, const char* text, const char* font, float size, Ve
 
 // A clock hand that waits, then turns once round.
 void turnForever(Node* hand, float wait, float turn) {
-  hand->runAction(RepeatForever::create(Sequence::create(DelayTime::create(wait), RotateBy::create(turn, 360))));
+  hand->runAction(
+      RepeatForever::create(Sequence::create(DelayTime::create(wait), RotateBy::create(turn, 360))));
 }
 
 }  // namespace
@@ -92,15 +94,16 @@ int MoleHoleScreen::StoredLevel() {
 }
 
 void MoleHoleScreen::makeTargetPopup() {
-  targetPopup = addSprite(this, {"MoleHoleScreen_Target_popup.png", kCentre, designPoint(568, 320), 501, minScale, 0,
-                                 kHidden});
-  targetCountLabel = addLabel(targetPopup, "00", "LilitaOne-Regular.ttf", 95, {470, 170}, Color3B(200, 100, 50));
+  targetPopup = addSprite(
+      this, {"MoleHoleScreen_Target_popup.png", kCentre, designPoint(568, 320), 501, minScale, 0, kHidden});
+  targetCountLabel =
+      addLabel(targetPopup, "00", "LilitaOne-Regular.ttf", 95, {470, 170}, Color3B(200, 100, 50));
   targetPicture = addSprite(targetPopup, {"Target_Animal_Alert_4.png", kCentre, {150, 200}});
 }
 
 void MoleHoleScreen::makeBoard() {
-  boardFrame = addSprite(this, {"MoleHole_Screen_Tablet.png", kBottomCentre, designPoint(568, -30), 0, minScale, 0,
-                                kInvisible});
+  boardFrame = addSprite(
+      this, {"MoleHole_Screen_Tablet.png", kBottomCentre, designPoint(568, -30), 0, minScale, 0, kInvisible});
   boardCover = addSprite(this, {"ChatScreen_tab_2.png", kBottomCentre, designPoint(568, -30), 500, minScale});
   lawnBoard = addSprite(boardFrame, {"MoleHole_Screen_Tablet.png", kCentre, {441, 340}});
   for (const LawnPart& part : kLawnParts) {
@@ -110,12 +113,14 @@ void MoleHoleScreen::makeBoard() {
   makeClockPanel();
   makeTargetPanel();
   for (int hole = 0; hole < kHoles; ++hole)
-    hammer[hole] = addSprite(lawnBoard, {"MoleHoleGame_hammer.png", {0.95f, 0.05f}, kHammerPlaces[hole], 105, 0.7f});
+    hammer[hole] =
+        addSprite(lawnBoard, {"MoleHoleGame_hammer.png", {0.95f, 0.05f}, kHammerPlaces[hole], 105, 0.7f});
   for (Sprite* h : hammer) h->setVisible(false);
 }
 
 void MoleHoleScreen::makeClockPanel() {
-  clockPanel = addSprite(lawnBoard, {"MoleHole_Screen_Target_Animal_Penal.png", kCentre, {272, 620}, 0, 0.75f});
+  clockPanel =
+      addSprite(lawnBoard, {"MoleHole_Screen_Target_Animal_Penal.png", kCentre, {272, 620}, 0, 0.75f});
   clockFace = addSprite(clockPanel, {"MoleHole_Screen_Clock_BG.png", kCentre, {57, 60}});
   turnForever(addSprite(clockFace, {"MoleHole_Screen_Clock_KatoBig.png", {0.5f, 0.11f}, {43, 52}}), 3, 2.5f);
   addSprite(clockFace, {"MoleHole_Screen_Clock_KatoSmall.png", kBottomCentre, {50, 44}, 0, 1, -7});
@@ -125,7 +130,8 @@ void MoleHoleScreen::makeClockPanel() {
 }
 
 void MoleHoleScreen::makeTargetPanel() {
-  targetPanel = addSprite(lawnBoard, {"MoleHole_Screen_Target_Animal_Penal.png", kCentre, {610, 620}, 0, 0.75f});
+  targetPanel =
+      addSprite(lawnBoard, {"MoleHole_Screen_Target_Animal_Penal.png", kCentre, {610, 620}, 0, 0.75f});
   targetFace = addSprite(targetPanel, {"MoleHole_Screen_Target_Animal_Face_1.png", kCentre, {57, 60}});
   hitsLabel = addLabel(targetPanel, "0", "Arial Bold.ttf", 55, {157, 60}, kPanelTextColour, 1);
   goalLabel = addLabel(targetPanel, "/15", "Arial Bold.ttf", 55, {232, 60}, kPanelTextColour, 1);
@@ -133,10 +139,12 @@ void MoleHoleScreen::makeTargetPanel() {
 }
 
 void MoleHoleScreen::makeResultPopup() {
-  resultPopup = addSprite(this, {"MoleHoleGame_popup.png", kCentre, designPoint(568, 320), 500, minScale, 0, kHidden});
+  resultPopup =
+      addSprite(this, {"MoleHoleGame_popup.png", kCentre, designPoint(568, 320), 500, minScale, 0, kHidden});
   resultAnimal = addSprite(resultPopup, {"Alert_Win_Animal_1.png", kCentre, {342, 245}});
   resultTitle = addSprite(resultPopup, {"MorvaskScreen_Failed_text.png", kCentre, {346, 575}});
-  resultText = addLabel(resultPopup, "YOU WIN", "LilitaOne-Regular.ttf", 47, {349, 480}, Color3B(241, 146, 26));
+  resultText =
+      addLabel(resultPopup, "YOU WIN", "LilitaOne-Regular.ttf", 47, {349, 480}, Color3B(241, 146, 26));
   scoreRibbon = addSprite(resultAnimal, {"MoleHoleGame_score_rabin.png", kCentre, {258, 100}, 1});
   ribbonLabel = addLabel(resultAnimal, "10", "LilitaOne-Regular.ttf", 50, {258, 100}, Color3B::WHITE, 2);
   ribbonLabel->enableOutline(Color4B(225, 126, 0, 255), 3);
@@ -148,7 +156,8 @@ void MoleHoleScreen::makeResultPopup() {
   addSprite(popupClock, {"MoleHoleGame_center_point.png", kCentre, {100, 100}, 0, 1.05f});
   popupHomeButton = addSprite(resultPopup, {"Drawing_Screen_home_btn.png", kCentre, {217, 75}, 2});
   nextButton = addSprite(resultPopup, {"Drawing_Screen_next_btn_1.png", kCentre, {467, 75}, 2});
-  restartButton = addSprite(resultPopup, {"Drawing_Screen_next_btn_1.png", kCentre, {467, 75}, 2, 1, 0, kHidden});
+  restartButton =
+      addSprite(resultPopup, {"Drawing_Screen_next_btn_1.png", kCentre, {467, 75}, 2, 1, 0, kHidden});
   addSprite(restartButton, {"restart_btn.png", kCentre, {103, 54}});
 }
 

@@ -6,10 +6,6 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 
-namespace molehole {
-struct Face;
-}
-
 // The whack-an-animal game: animals of four kinds pop out of four holes on a lawn, and the
 // child hits the kind that the target popup asked for before the clock runs out. The goal
 // and the time grow with a stored level of six steps.
@@ -132,7 +128,7 @@ class MoleHoleScreen : public ActivityScene {
 
   // The round's touch: the result popup's buttons, and the whack test in hole order 3, 4, 1, 2.
   void resultPopupTouched(engine::Vec2 location);
-  bool whackTest(engine::Vec2 location);
+  void whackTest(engine::Vec2 location);
   void rigHit(int hole, int kind);
   void winRound();
   // What a win and a time-out share: the result, its sound, the clock and the holes stop.
@@ -153,7 +149,8 @@ class MoleHoleScreen : public ActivityScene {
   void voice(int hole, int kind);
   void goDown(int hole, int kind);
   void restartMoleLoops(int hole, int kind);
-  void poseFace(int hole, int kind, const molehole::Face& face);
+  // A bear's or a panda's face, and a mole's whole figure, at rest or hurt.
+  void poseFace(int hole, int kind, bool hurt);
   void poseMole(int hole, int kind, bool hurt);
   // A kind from a no-repeat bag, drawn from the game's one rand stream.
   int drawKind(std::vector<int>* bag);

@@ -11,7 +11,8 @@ using AnimalRigsTest = MoleHoleTest;
 
 int keptParts(MoleHoleScreen* game, int hole, int kind) {
   int n = 0;
-  for (int slot = 0; slot < MoleHoleScreen::kRigParts; ++slot) n += game->rigPart(hole, kind, slot) != nullptr;
+  for (int slot = 0; slot < MoleHoleScreen::kRigParts; ++slot)
+    n += game->rigPart(hole, kind, slot) != nullptr;
   return n;
 }
 
@@ -57,7 +58,8 @@ TEST_F(AnimalRigsTest, AfterABuildEveryAnimalWaitsHiddenInItsHole) {
       EXPECT_EQ(silhouette->getOpacity(), 0);
       EXPECT_EQ(silhouette->getColor(), Color3B::BLACK);
       EXPECT_EQ(silhouette->getScale(), 0.185f);
-      EXPECT_EQ(silhouette->getPosition(), kind == MoleHoleScreen::kBear ? bearBases[hole - 1] : pandaBases[hole - 1]);
+      EXPECT_EQ(silhouette->getPosition(),
+                kind == MoleHoleScreen::kBear ? bearBases[hole - 1] : pandaBases[hole - 1]);
     }
     for (int kind : {MoleHoleScreen::kBlueMole, MoleHoleScreen::kPinkMole}) {
       EXPECT_EQ(game->rigBase(hole, kind)->getScale(), 0.325f);
@@ -118,7 +120,8 @@ TEST_F(AnimalRigsTest, ThePartTablesMakeTheAnimalsAsDrawn) {
   EXPECT_TRUE(pinkEar->isFlippedX());
   EXPECT_FALSE(game->rigPart(2, MoleHoleScreen::kPinkMole, Mole::RightEar)->isFlippedX());
   EXPECT_EQ(game->rigBase(2, MoleHoleScreen::kBlueMole)->getFile(), "MoleHoleGame_bule_body.png");
-  EXPECT_EQ(game->rigPart(2, MoleHoleScreen::kBlueMole, Mole::Mouth)->getFile(), "MoleHoleGame_defulat_mouth.png");
+  EXPECT_EQ(game->rigPart(2, MoleHoleScreen::kBlueMole, Mole::Mouth)->getFile(),
+            "MoleHoleGame_defulat_mouth.png");
   Sprite* hand = game->rigPart(2, MoleHoleScreen::kBlueMole, Mole::LeftHand);
   EXPECT_EQ(hand->getFile(), "MoleHoleGame_bule_hand.png");
   EXPECT_EQ(hand->getScale(), 0.45f);
@@ -200,7 +203,8 @@ TEST_F(AnimalRigsTest, EveryRoundBuildsTheRigsAnewWithoutPilingUpCarriers) {
       EXPECT_TRUE(current);
     }
     // Leave the round by the clock, and start the next.
-    ASSERT_TRUE(advanceUntil([&] { return game->restartButton->isVisible() && game->resultPopup->isVisible(); }, 70));
+    ASSERT_TRUE(
+        advanceUntil([&] { return game->restartButton->isVisible() && game->resultPopup->isVisible(); }, 70));
     ASSERT_TRUE(waitForResultPopup(game));
     tapNode(game->restartButton);
   }

@@ -70,11 +70,13 @@ TEST_F(HoleCycleTest, OneAppearanceRisesSpeaksStaysAndGoesDownOnTime) {
   EXPECT_EQ(phases(game), (Phases{2, 2, 2, 2}));
   advanceTo(d + 0.3);
   EXPECT_EQ(phases(game), (Phases{3, 3, 3, 3}));
-  EXPECT_EQ(effectsAt(d + 0.3), (std::vector<std::string>{"bear_Voice.mp3", "panda_Voice.mp3",
-                                                          "MoleHoleGame_Mouse_Shot.mp3", "MoleHoleGame_Mouse_Shot.mp3"}));
+  EXPECT_EQ(effectsAt(d + 0.3),
+            (std::vector<std::string>{"bear_Voice.mp3", "panda_Voice.mp3", "MoleHoleGame_Mouse_Shot.mp3",
+                                      "MoleHoleGame_Mouse_Shot.mp3"}));
   // The mole closes its mouth as it calls (from the next frame: the voice starts it mid-step).
   frame();
-  EXPECT_EQ(game->rigPart(3, MoleHoleScreen::kBlueMole, Mole::TongueMouth)->getFile(), "MoleHoleGame_mouth_close.png");
+  EXPECT_EQ(game->rigPart(3, MoleHoleScreen::kBlueMole, Mole::TongueMouth)->getFile(),
+            "MoleHoleGame_mouth_close.png");
 
   advanceTo(d + 0.5);
   EXPECT_EQ(bear->getPosition(), Vec2(105, -60));
@@ -219,7 +221,8 @@ TEST_F(HoleCycleTest, BagsPopDelayAndLoopsStayInStepOverManyDrawsAndRounds) {
   for (int hole = 1; hole <= 4; ++hole) {
     EXPECT_EQ(game->rigPart(hole, MoleHoleScreen::kBear, Bear::Eyelids)->getNumberOfRunningActions(), 1u);
     EXPECT_LE(game->rigPart(hole, MoleHoleScreen::kPanda, Panda::Eyelids)->getNumberOfRunningActions(), 1u);
-    EXPECT_LE(game->rigPart(hole, MoleHoleScreen::kBlueMole, Mole::TongueMouth)->getNumberOfRunningActions(), 2u);
+    EXPECT_LE(game->rigPart(hole, MoleHoleScreen::kBlueMole, Mole::TongueMouth)->getNumberOfRunningActions(),
+              2u);
   }
 
   // The next round goes on from the shared wait where the last one left it.

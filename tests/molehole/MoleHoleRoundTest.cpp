@@ -180,8 +180,8 @@ TEST_F(MoleHoleRoundTest, AFullRoundFromTheStartToAWinRaisesTheLevel) {
   // The winning bear stays up, frozen, and never shows its hurt pose.
   int winner = 0;
   for (int hole = 1; hole <= 4; ++hole)
-    if (visibleBase(game, hole)->getTag() == MoleHoleScreen::kDown && game->holeAnchor[hole - 1]->getTag() == 1 &&
-        game->hammer[hole - 1]->isVisible())
+    if (visibleBase(game, hole)->getTag() == MoleHoleScreen::kDown &&
+        game->holeAnchor[hole - 1]->getTag() == 1 && game->hammer[hole - 1]->isVisible())
       winner = hole;
   ASSERT_NE(winner, 0);
 
@@ -198,7 +198,8 @@ TEST_F(MoleHoleRoundTest, AFullRoundFromTheStartToAWinRaisesTheLevel) {
   EXPECT_FLOAT_EQ(game->resultPopup->getScale(), 0.9f);
   advanceTo(won + 2.0);
   EXPECT_EQ(game->partical, nullptr);
-  EXPECT_TRUE(findAll([](engine::Node* n) { return dynamic_cast<engine::ParticleSystem*>(n) != nullptr; }).empty());
+  EXPECT_TRUE(
+      findAll([](engine::Node* n) { return dynamic_cast<engine::ParticleSystem*>(n) != nullptr; }).empty());
 
   // The win popup.
   EXPECT_TRUE(game->nextButton->isVisible());
@@ -291,7 +292,16 @@ TEST_F(MoleHoleRoundTest, TheClockCountsMinutesAndSecondsAndNeverShowsZero) {
     size_t count;
   };
   const Case cases[] = {
-      {1, {{0, "01:30"}, {1, "01:29"}, {29, "01:01"}, {30, "01:00"}, {31, "00:59"}, {80, "00:10"}, {81, "00:09"}, {89, "00:01"}}, 90},
+      {1,
+       {{0, "01:30"},
+        {1, "01:29"},
+        {29, "01:01"},
+        {30, "01:00"},
+        {31, "00:59"},
+        {80, "00:10"},
+        {81, "00:09"},
+        {89, "00:01"}},
+       90},
       {3, {{0, "02:30"}, {30, "02:00"}, {31, "01:59"}, {149, "00:01"}}, 150},
       {5, {{0, "04:00"}, {1, "03:59"}, {60, "03:00"}, {239, "00:01"}}, 240},
   };
@@ -316,7 +326,8 @@ TEST_F(MoleHoleRoundTest, TheTargetComesInBlocksOfFourDifferentKinds) {
   for (int round = 0; round < 4; ++round) {
     game->Call_RandomTarget();
     kinds.push_back(game->targetKind);
-    EXPECT_EQ(game->targetPicture->getFile(), "Target_Animal_Alert_" + std::to_string(game->targetKind) + ".png");
+    EXPECT_EQ(game->targetPicture->getFile(),
+              "Target_Animal_Alert_" + std::to_string(game->targetKind) + ".png");
   }
   EXPECT_EQ(kinds, (std::vector<int>{3, 1, 4, 4}));
   EXPECT_EQ(game->targetBag, std::vector<int>{4});
@@ -337,8 +348,11 @@ TEST_F(MoleHoleRoundTest, TheHomeButtonWorksOnlyWhileTouchIsOnTheBackKeyAlways) 
     bool homeActs;
   };
   // The target popup, the start, the playing round, the end, the result popup.
-  const Moment moments[] = {{"target popup", 1.0, false}, {"starting", 2.3, false}, {"playing", 3.0, true},
-                            {"ending", 62.5, false},      {"result popup", 64.0, true}};
+  const Moment moments[] = {{"target popup", 1.0, false},
+                            {"starting", 2.3, false},
+                            {"playing", 3.0, true},
+                            {"ending", 62.5, false},
+                            {"result popup", 64.0, true}};
   for (const Moment& m : moments) {
     SCOPED_TRACE(m.name);
     advanceTo(m.at);

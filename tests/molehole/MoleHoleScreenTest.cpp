@@ -54,12 +54,26 @@ TEST_F(MoleHoleScreenTest, TheSetupLaysOutTheBoardPanelsAndPopups) {
   const std::string small = "MoleHole_Screen_Hol_Small_Small.png", big = "MoleHole_Screen_Hol_Small_Big.png";
   const std::string panel = "MoleHole_Screen_Target_Animal_Penal.png", dummy = "Dummy_MoleHole.png";
   const std::string hammer = "MoleHoleGame_hammer.png";
-  EXPECT_EQ(filesOf(game->lawnBoard),
-            (std::vector<std::string>{"MoleHole_Screen_Hol_Full_Small.png", "MoleHole_Screen_Hol_Full_Small.png", dummy,
-                                      dummy, "MoleHole_Screen_GreenPartUp.png", small, small,
-                                      "MoleHole_Screen_Hol_Full_Big.png", "MoleHole_Screen_Hol_Full_Big.png", panel,
-                                      panel, dummy, dummy, "MoleHole_Screen_GreenPartDown.png", big, big, hammer,
-                                      hammer, hammer, hammer}));
+  EXPECT_EQ(filesOf(game->lawnBoard), (std::vector<std::string>{"MoleHole_Screen_Hol_Full_Small.png",
+                                                                "MoleHole_Screen_Hol_Full_Small.png",
+                                                                dummy,
+                                                                dummy,
+                                                                "MoleHole_Screen_GreenPartUp.png",
+                                                                small,
+                                                                small,
+                                                                "MoleHole_Screen_Hol_Full_Big.png",
+                                                                "MoleHole_Screen_Hol_Full_Big.png",
+                                                                panel,
+                                                                panel,
+                                                                dummy,
+                                                                dummy,
+                                                                "MoleHole_Screen_GreenPartDown.png",
+                                                                big,
+                                                                big,
+                                                                hammer,
+                                                                hammer,
+                                                                hammer,
+                                                                hammer}));
   const Vec2 anchors[] = {{285, 365}, {585, 365}, {260, 145}, {620, 155}};
   const float anchorScales[] = {0.95f, 0.95f, 0.95f, 0.935f};
   const int anchorZ[] = {0, 0, 3, 3};

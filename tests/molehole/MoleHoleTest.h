@@ -112,7 +112,8 @@ class MoleHoleTest : public EngineTest {
   bool whackTarget(MoleHoleScreen* game) {
     for (int hole = 1; hole <= MoleHoleScreen::kHoles; ++hole) {
       engine::Sprite* base = visibleBase(game, hole);
-      if (base && base->getTag() == MoleHoleScreen::kUp && game->holeAnchor[hole - 1]->getTag() == game->targetKind) {
+      if (base && base->getTag() == MoleHoleScreen::kUp &&
+          game->holeAnchor[hole - 1]->getTag() == game->targetKind) {
         tapNode(base);
         return true;
       }
