@@ -148,9 +148,11 @@ void Director::leave(Scene* s, bool cleanup) {
 }
 
 void Director::logStack(const char* what) {
-  Engine::get().log().add("scene", std::string(what) + " " +
-                                       (stack_.empty() ? std::string("-") : stack_.back()->describe()) + " [" +
-                                       describeStack() + "]");
+  // The scene that comes in is named before the stack; a pop brings none in.
+  std::string line = what;
+  bool comesIn = line == "run" || line == "push" || line == "replace";
+  if (comesIn && !stack_.empty()) line += " " + stack_.back()->describe();
+  Engine::get().log().add("scene", line + " [" + describeStack() + "]");
 }
 
 void Director::applyRequests() {

@@ -140,7 +140,7 @@ TEST_F(BridgeTest, GoBackIsAnsweredAtTheNextFrameWithAPopToTheRoot) {
     frame();
     EXPECT_EQ(depth(), 1u);
     EXPECT_EQ(events("music"), c.music);
-    EXPECT_EQ(events("scene"), Strings{"pop-to-root Scene [Scene]"});
+    EXPECT_EQ(events("scene"), Strings{"pop-to-root [Scene]"});
   }
 }
 
