@@ -109,6 +109,27 @@ TEST_F(HoleCycleTest, OneAppearanceRisesSpeaksStaysAndGoesDownOnTime) {
   EXPECT_EQ(bagSizes(game), (std::vector<size_t>{2, 2, 2, 2}));
 }
 
+TEST_F(HoleCycleTest, AnAnimalCanBeHitFromItsVoiceUntilItStartsGoingDown) {
+  MoleHoleScreen* game = openGame({kind(1), kind(1), kind(2), kind(3), kind(4)});
+  const double d = kFirstDraw;
+  // Input comes before the frame's actions: at 0.3 s the animal is still rising when the
+  // touch arrives, and at 1.4 s it is still up.
+  auto touchAt = [&](double t, int hole) {
+    oneFrameBefore(t);
+    Vec2 at = windowCentre(visibleBase(game, hole));
+    pressWindow(at);
+    frame();
+    releaseWindow(at);
+    return game->hammer[hole - 1]->isVisible();
+  };
+  EXPECT_FALSE(touchAt(d + 0.3, 1));
+  EXPECT_TRUE(touchAt(d + 0.3 + 1.0 / 60, 2));
+  EXPECT_TRUE(touchAt(d + 1.4, 3));
+  EXPECT_FALSE(touchAt(d + 1.4 + 1.0 / 60, 4));
+  EXPECT_EQ(phase(game, 1), MoleHoleScreen::kGoingDown);
+  EXPECT_EQ(phase(game, 4), MoleHoleScreen::kGoingDown);
+}
+
 TEST_F(HoleCycleTest, DrawsComeFromOneStreamInEventOrderAndARiseClearsOnlyItsOwnCircle) {
   // The first draws at 2.55 s; holes 2 and 4 draw again at 5.25 s, holes 1 and 3 at 6.25 s.
   MoleHoleScreen* game = openGame({kind(1), kind(1), kind(2), kind(3), kind(4),  // target, first draws

@@ -127,6 +127,21 @@ TEST_F(MoleHoleRoundTest, ARightHitOnAMoleSendsItsOwnHatFlying) {
   }
 }
 
+TEST_F(MoleHoleRoundTest, OnlyTheBaseBoxIsAnAnimalsHitArea) {
+  // The bear's hand sticks out of its silhouette, which is all that can be hit.
+  MoleHoleScreen* game = openGame({kind(1), kind(1), kind(2), kind(3), kind(4)});
+  ASSERT_TRUE(playUntilAllUp(game));
+  Sprite* hand = game->rigPart(1, MoleHoleScreen::kBear, Bear::RightHand);
+  Rect base = windowBox(game->rigBase(1, MoleHoleScreen::kBear));
+  Vec2 onHand = windowCentre(hand);
+  ASSERT_FALSE(base.containsPoint(onHand));
+  tapWindow(onHand);
+  EXPECT_EQ(game->hitCount, 0);
+  EXPECT_EQ(phase(game, 1), MoleHoleScreen::kUp);
+  tapNode(game->rigBase(1, MoleHoleScreen::kBear));
+  EXPECT_EQ(game->hitCount, 1);
+}
+
 TEST_F(MoleHoleRoundTest, WhereTwoAnimalsOverlapTheLowerHoleIsHitFirst) {
   // Big enough that an upper animal's feet reach behind a lower one's head.
   addImage("bear_Demo.png", 1100, 1100);
@@ -184,6 +199,9 @@ TEST_F(MoleHoleRoundTest, AFullRoundFromTheStartToAWinRaisesTheLevel) {
         game->holeAnchor[hole - 1]->getTag() == 1 && game->hammer[hole - 1]->isVisible())
       winner = hole;
   ASSERT_NE(winner, 0);
+  // Every cycle has stopped: no hole draws again until the next round.
+  std::vector<size_t> bags;
+  for (const auto& bag : game->kindBag) bags.push_back(bag.size());
 
   oneFrameBefore(won + 1.5);
   EXPECT_FALSE(game->resultPopup->isVisible());
@@ -219,6 +237,7 @@ TEST_F(MoleHoleRoundTest, AFullRoundFromTheStartToAWinRaisesTheLevel) {
   EXPECT_TRUE(visibleBase(game, winner)->isVisible());
   EXPECT_EQ(game->rigPart(winner, MoleHoleScreen::kBear, Bear::Mouth)->getFile(), "Bear_part_mouth_1.png");
   EXPECT_EQ(game->rigPart(winner, MoleHoleScreen::kBear, Bear::Head)->getRotation(), 0);
+  for (int hole = 0; hole < 4; ++hole) EXPECT_EQ(game->kindBag[hole].size(), bags[hole]);
 
   // Next: the target popup of a round at the new level, with the old animals still on the board.
   clearLog();
