@@ -56,7 +56,6 @@ configure_build() {
     die "cmake could not configure $dir"
 }
 
-
 # The style file is written for clang-format 14; prefer that binary by name.
 find_clang_format() {
   command -v clang-format-14 || command -v clang-format ||
@@ -67,6 +66,6 @@ find_clang_format() {
 tracked_cpp_files() {
   local file
   git -C "$PLAYROOM_ROOT" ls-files -z -- '*.h' '*.cpp' | while IFS= read -r -d '' file; do
-    [[ -f $PLAYROOM_ROOT/$file ]] && printf '%s\0' "$file"
+    if [[ -f $PLAYROOM_ROOT/$file ]]; then printf '%s\0' "$file"; fi
   done
 }
