@@ -14,7 +14,7 @@ std::unique_ptr<AppController> appController;
 }  // namespace
 
 void playroom_app_init(JNIEnv*) {
-  engine::Engine::get().platform().log('D', "main", "Playroom starting");
+  engine::Engine::get().platform().log('D', "main", "playroom started");
   // The new object is made before the old one goes, so the engine always has one.
   std::unique_ptr<AppController> previous = std::move(appController);
   appController.reset(new AppController());
