@@ -128,6 +128,29 @@ TEST_F(LevelScreenTest, ADisabledArrowFallsThroughToTheIcons) {
   EXPECT_TRUE(levels->touchListener->isEnabled());
 }
 
+TEST_F(LevelScreenTest, TheHomeButtonAndEnabledArrowsWinOverAnIconUnderThem) {
+  enum Target { Home, Prev, Next };
+  struct Case {
+    Target target;
+    const char* stack;
+    int page;
+  };
+  const Case cases[] = {{Home, "MainMenu", 2}, {Prev, "LevelScreen", 1}, {Next, "LevelScreen", 3}};
+  // Icon 9 covers the whole window, home button and arrows included.
+  addImage(iconFile(9), 1600, 1600);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "target " << c.target);
+    restartEngine(window);
+    LevelScreen* levels = runChooser(2, 2);
+    Level_Index = -1;
+    engine::Sprite* targets[] = {levels->homeButton, levels->prevPageArrow, levels->nextPageArrow};
+    tapNode(targets[c.target]);
+    EXPECT_EQ(Level_Index, -1);
+    EXPECT_EQ(stack(), c.stack);
+    EXPECT_EQ(LevelScreen_Status, c.page);
+  }
+}
+
 TEST_F(LevelScreenTest, EachIconClicksSetsItsBoardAndOpensItsActivity) {
   struct Case {
     int icon;
