@@ -95,9 +95,13 @@ void Shape_Screen::buildNodes() {
   panel = addStretched("ShapeScreen_Panel.png", 568, 80, 0);
   homeButton = addHomeButton();
 
+  // Placeholders until the round set-up loads the drawn set: set 1's outlines, objects and
+  // places, and shadows of their own.
   const ShapeSet& placeholders = kShapeSets[1];
+  const char* const shadowPlaceholders[3] = {"ShapeScreen_OBJ_1_S.png", "ShapeScreen_OBJ_2_S.png",
+                                             "ShapeScreen_OBJ_3_S.png"};
   for (int k = 0; k < 3; ++k) {
-    objectShadow[k] = Sprite::create(placeholders.shadow[k]);
+    objectShadow[k] = Sprite::create(shadowPlaceholders[k]);
     objectShadow[k]->setAnchorPoint(Vec2(0.5f, 0));
     objectShadow[k]->setScale(minScale);
     addChild(objectShadow[k], 0);

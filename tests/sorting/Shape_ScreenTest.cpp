@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "tests/sorting/SortingTest.h"
 
@@ -56,6 +57,27 @@ TEST_F(Shape_ScreenTest, SetupLoadsTheDrawnSetAtItsPlaces) {
   EXPECT_EQ(count(events("effect"), "Matchtheshapes.wav"), 1u);
 }
 
+TEST_F(Shape_ScreenTest, TheNodesAreBuiltFromTheirPlaceholderPicturesBeforeTheSetLoads) {
+  // Set 4 uses none of them, so each missing one is reported by the building alone.
+  const std::vector<std::string> placeholders = {
+      "ShapeScreen_OBJ_1_S.png", "ShapeScreen_OBJ_2_S.png", "ShapeScreen_OBJ_3_S.png",
+      "ShapeScreen_Shape_1.png", "ShapeScreen_Shape_2.png", "ShapeScreen_Shape_3.png",
+      "ShapeScreen_OBJ_6.png",   "ShapeScreen_OBJ_2.png",   "ShapeScreen_OBJ_9.png"};
+  for (const std::string& file : placeholders) std::filesystem::remove(assetDir + "/" + file);
+  Shape_Screen* game = start(4);
+  ASSERT_NE(game, nullptr);
+  std::vector<std::string> missing;
+  for (const std::string& line : events("log")) {
+    const std::string prefix = "W engine missing image ";
+    if (line.rfind(prefix, 0) == 0) missing.push_back(line.substr(prefix.size()));
+  }
+  std::sort(missing.begin(), missing.end());
+  std::vector<std::string> expected = placeholders;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(missing, expected);
+  EXPECT_EQ(game->objectShadow[0]->getFile(), "ShapeScreen_OBJ_7_S.png");
+}
+
 TEST_F(Shape_ScreenTest, ArrangementsDealTheSlotsAndPopInLeftToRight) {
   // Object k's x for each arrangement; frame k stands at 568, 298, 838.
   const float xs[5][3] = {
@@ -87,6 +109,28 @@ TEST_F(Shape_ScreenTest, ArrangementsDealTheSlotsAndPopInLeftToRight) {
     advance(0.5);
     for (Sprite* object : leftToRight) EXPECT_NEAR(object->getScaleX(), 0.9f, 1e-4);
   }
+}
+
+TEST_F(Shape_ScreenTest, TheOutlinesPopAndTheFramesWobbleInTurn) {
+  Shape_Screen* game = start();
+  // Outlines from 0, 0.3 and 0.6 s, each 0.45 s long; frames from 0.2, 0.5 and 0.8 s, 1.2 s long.
+  advance(0.1);
+  EXPECT_GT(game->frameOutline[0]->getScale(), 0);
+  EXPECT_EQ(game->frameOutline[1]->getScale(), 0);
+  EXPECT_EQ(game->shapeFrame[0]->getRotation(), 0);
+  advance(0.3);
+  EXPECT_GT(game->frameOutline[1]->getScale(), 0);
+  EXPECT_EQ(game->frameOutline[2]->getScale(), 0);
+  EXPECT_GT(game->shapeFrame[0]->getRotation(), 0);
+  EXPECT_EQ(game->shapeFrame[1]->getRotation(), 0);
+  advance(0.7);
+  for (Sprite* outline : game->frameOutline) EXPECT_NEAR(outline->getScale(), 1.0f, 1e-4);
+  // The three outlines have sounded; the first object has not yet finished growing.
+  EXPECT_EQ(count(events("effect"), "button_touch.mp3"), 3u);
+  EXPECT_NE(game->shapeFrame[2]->getRotation(), 0);
+  advance(0.95);
+  for (Sprite* frame : game->shapeFrame) EXPECT_NEAR(frame->getRotation(), 0, 1e-3);
+  EXPECT_EQ(count(events("effect"), "button_touch.mp3"), 6u);
 }
 
 TEST_F(Shape_ScreenTest, IdlePatternsFollowTheStoredIndexAndABadIndexReadsAsZero) {
@@ -151,7 +195,10 @@ TEST_F(Shape_ScreenTest, AnObjectIsTakenWhileMovingAndTheRoundHandsOverToTheSize
                   top.y - 220);
     EXPECT_EQ(events("particle"), std::vector<std::string>{burst});
     clearLog();
-    advance(2.0);
+    advance(1.6);
+    // The completion waits for the end of the frame's 2.0 s wobble.
+    EXPECT_TRUE(touchOn(game));
+    advance(0.4);
     // The outline pops and rests at 0.85; the frame's wobble ends straight.
     EXPECT_NEAR(game->frameOutline[k]->getScale(), 0.85f, 1e-4);
     EXPECT_NEAR(game->shapeFrame[k]->getRotation(), 0, 1e-3);
@@ -170,8 +217,11 @@ TEST_F(Shape_ScreenTest, AnObjectIsTakenWhileMovingAndTheRoundHandsOverToTheSize
   EXPECT_EQ(events("particle"), (std::vector<std::string>{"endPart.plist at (770, 270) z 5010",
                                                           "endPart.plist at (300, 370) z 5010"}));
 
+  // The completion ran about 0.3 s ago; the hand-over follows it by 1.5 s.
   clearLog();
-  advance(1.6);
+  advance(1.1);
+  EXPECT_EQ(layer<Sorted_By_Size>(), nullptr);
+  advance(0.5);
   EXPECT_NE(layer<Sorted_By_Size>(), nullptr);
   EXPECT_EQ(events("scene"), std::vector<std::string>{"replace Sorted_By_Size [Sorted_By_Size]"});
 }
@@ -230,6 +280,18 @@ TEST_F(Shape_ScreenTest, AMissOnReleaseDingsAndPutsTheObjectBack) {
     advance(0.35);
     EXPECT_NEAR(game->shapeObject[0]->getRotation(), 0, 1e-3);
   }
+}
+
+TEST_F(Shape_ScreenTest, TheDragCopyKeepsItsOwnSizeWhateverObjectItShows) {
+  // Set 0's first object, of another size than the copy's own picture.
+  addImage("ShapeScreen_OBJ_5.png", 90, 60);
+  Shape_Screen* game = started(6);
+  pressWindow(on(game->shapeObject[0]));
+  frame();
+  ASSERT_EQ(game->selectedItem, 1);
+  EXPECT_EQ(game->dragCopy->getFile(), "ShapeScreen_OBJ_5.png");
+  EXPECT_EQ(game->shapeObject[0]->getContentSize(), engine::Size(90, 60));
+  EXPECT_EQ(game->dragCopy->getContentSize(), engine::Size(150, 150));
 }
 
 TEST_F(Shape_ScreenTest, PlacedAndDraggedObjectsCannotBeTakenAgain) {
