@@ -165,6 +165,21 @@ TEST_F(Sort_By_ColorTest, AnObjectJumpsIntoItsBoxWhileTheFingerMoves) {
   EXPECT_TRUE(touchOn(game));
 }
 
+TEST_F(Sort_By_ColorTest, TheDragCopyKeepsItsOwnSizeWhateverObjectItShows) {
+  // Round 1's red object, of another size than the copy's own picture.
+  addImage(colourObject(2, 4), 60, 90);
+  Sort_By_Color* game = start();
+  advance(1.0);
+  Sprite* red = shownOf(game, 2);
+  ASSERT_NE(red, nullptr);
+  pressWindow(on(red));
+  frame();
+  ASSERT_EQ(game->dragState, 1);
+  EXPECT_EQ(game->dragCopy->getFile(), colourObject(2, 4));
+  EXPECT_EQ(red->getContentSize(), engine::Size(60, 90));
+  EXPECT_EQ(game->dragCopy->getContentSize(), engine::Size(120, 120));
+}
+
 TEST_F(Sort_By_ColorTest, AMissDingsAndALaterEmptyTapDingsAgain) {
   Sort_By_Color* game = start();
   advance(1.0);
