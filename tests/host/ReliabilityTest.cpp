@@ -183,7 +183,11 @@ TEST_F(ReliabilityTest, TenMinutesOfRandomInputAndTheWayBackEndsOnTheChooser) {
     for (const std::string& scene : events("scene")) {
       if (scene != "end []") lastStack = scene.substr(scene.rfind('['));
       activitiesOpened += scene.rfind("push ", 0) == 0;
-      roundTrips += scene.rfind("pop-to-root ", 0) == 0;
+      if (scene.rfind("pop-to-root ", 0) == 0) {
+        ++roundTrips;
+        // Every way back ends on the chooser, whatever was stacked over it.
+        EXPECT_EQ(scene, "pop-to-root [LevelScreen]") << report();
+      }
     }
     if (eng().director().hasEnded()) {
       // Only the title scene ends the app (on its back key); the child opens it again.
