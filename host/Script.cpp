@@ -330,6 +330,8 @@ void Script::runCommand(const Command& c) {
       key(engine::kKeyBack);
       break;
     case Kind::Key:
+      // Engine key codes, unchanged: 6 is the back key (a desktop's Escape; `back` sends it),
+      // and any other code reaches the scenes as itself.
       key(c.number);
       break;
     case Kind::Background:
