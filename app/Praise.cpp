@@ -4,9 +4,9 @@
 
 namespace {
 
-const char* const praiseSounds[] = {"Awesome.wav",     "Perfect.wav",    "Weldone.wav",
-                                    "Wow.wav",         "Youdidagreatjob.wav", "TandrelSound_7.mp3",
-                                    "perfect-04.mp3",  "TandrelSound_3.mp3"};
+const char* const praiseSounds[] = {"Awesome.wav",    "Perfect.wav",         "Weldone.wav",
+                                    "Wow.wav",        "Youdidagreatjob.wav", "TandrelSound_7.mp3",
+                                    "perfect-04.mp3", "TandrelSound_3.mp3"};
 constexpr int kPraiseCount = 8;
 
 // The first five rotate among themselves, the last three too.
@@ -27,7 +27,7 @@ void praiseRotation() {
   }
   settings.setInt("randomSound", 1);
   int index = settings.getInt("randomSound1");
-  // A stored index out of range would silence praise for good.
+  // A stored index out of range would leave every other praise silent for good.
   if (index < 0 || index >= kPraiseCount) index = 0;
   audio.playEffect(praiseSounds[index]);
   settings.setInt("randomSound1", nextPraise(index));
