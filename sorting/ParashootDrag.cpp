@@ -112,9 +112,7 @@ void Parashoot::CallPartical(Vec2 position, const char* plistFile) {
 
 void Parashoot::nextObject(int slot) {
   int type = wrongTypes[slot - 1];
-  char picture[64];
-  std::snprintf(picture, sizeof picture, "Prsht_Big_obj_%d.png", type);
-  bigObject->setTexture(picture);
+  bigObject->setTexture(typePicture("Prsht_Big_obj_%d.png", type));
   bigObject->setTag(type);
   bigObject->setVisible(true);
   bigObject->runAction(Sequence::create(ScaleTo::create(0.5f, 1.2f * minScale),

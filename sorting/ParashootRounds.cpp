@@ -60,12 +60,6 @@ int randomType() {
   return type == 0 ? 8 : type;
 }
 
-std::string typePicture(const char* format, int type) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, type);
-  return name;
-}
-
 // Five swings to alternating sides, then back upright, after the column's start delay.
 engine::Action* swing(const Column& column) {
   std::vector<engine::Action*> steps{DelayTime::create(column.startDelay)};
@@ -76,6 +70,12 @@ engine::Action* swing(const Column& column) {
 }
 
 }  // namespace
+
+std::string Parashoot::typePicture(const char* format, int type) {
+  char name[64];
+  std::snprintf(name, sizeof name, format, type);
+  return name;
+}
 
 int Parashoot::slotInColumn(int column, int arrangement) { return (column + arrangement - 2) % kSlots; }
 
