@@ -127,6 +127,74 @@ TEST_F(ParashootTest, AMissSendsTheObjectHomeAndCostsNothing) {
   }
 }
 
+// On a wide window the bounces, the burst and the popup scale by minScale; the burst's drop
+// of 250 and the proxy's park are layer units and design units times designScale.
+TEST_F(ParashootTest, OnAWideWindowTheDragAndThePopupScaleByMinScale) {
+  restartEngine({2960, 1440});
+  const float m = 2.25f, sx = 2960.f / 1136;
+  Parashoot* g = start();  // arrangement 1: slot 0 in column 1
+  const Vec2 home = g->centredPosition(568, 210);
+  const Vec2 offScreen(2000 * sx, 2000 * m);
+  waitForLanding();
+
+  // A miss on a scaled window.
+  dragTo({1480, 700});
+  EXPECT_EQ(g->bigObject->getPosition(), home);
+  EXPECT_EQ(g->dragProxy->getPosition(), offScreen);
+
+  pressWindow(home);
+  frame();
+  advance(0.1);
+  EXPECT_NEAR(g->bigObject->getScale(), 0.95f * m, 0.02f);
+  Vec2 canopy0 = canopy(0);
+  moveWindow(canopy0);
+  frame();
+  EXPECT_EQ(g->dragProxy->getPosition(), canopy0);
+  advance(0.1);
+  EXPECT_FLOAT_EQ(g->bigObject->getScale(), m);
+  releaseWindow(canopy0);
+  frame();
+  ASSERT_EQ(g->parachuteType[0], Parashoot::kDelivered);
+  ASSERT_NE(g->partical, nullptr);
+  EXPECT_EQ(g->partical->getPosition(), g->parachutes[0]->getPosition() - Vec2(0, 250));
+  EXPECT_FLOAT_EQ(g->partical->getScale(), m);
+  EXPECT_EQ(g->partical->getLocalZOrder(), 500);
+  EXPECT_EQ(g->bigObject->getPosition(), home);
+  EXPECT_EQ(g->dragProxy->getPosition(), offScreen);
+
+  // The next object pops in to 1.2 m and settles at m.
+  advance(0.65 + 0.5);
+  EXPECT_NEAR(g->bigObject->getScale(), 1.2f * m, 0.06f);
+  advance(0.25);
+  EXPECT_FLOAT_EQ(g->bigObject->getScale(), m);
+
+  ASSERT_TRUE(frameUntil([&] { return g->popupBoard != nullptr; }));
+  EXPECT_EQ(g->popupDimmer->getPosition(), Vec2(1480, 720));
+  EXPECT_FLOAT_EQ(g->popupDimmer->getScaleX(), sx);
+  EXPECT_FLOAT_EQ(g->popupDimmer->getScaleY(), m);
+  EXPECT_EQ(g->popupBoard->getPosition(), Vec2(568 * sx, 375 * m));
+  advance(0.5);
+  EXPECT_FLOAT_EQ(g->popupBoard->getScale(), 1.3f * m);
+  advance(0.25);
+  EXPECT_FLOAT_EQ(g->popupBoard->getScale(), 1.1f * m);
+  // Inside the board, its own units.
+  EXPECT_EQ(g->popupTitle->getPosition(), Vec2(255, 72));
+  EXPECT_FLOAT_EQ(g->popupCircle->getScale(), 0.7f);
+}
+
+TEST_F(ParashootTest, OnAWideWindowTheLevelCompleteBoardGrowsToMinScale) {
+  restartEngine({2960, 1440});
+  const float m = 2.25f;
+  Parashoot* g = start(levelDraws());
+  for (int round = 1; round <= 5; ++round) playRound();
+  ASSERT_EQ(g->roundCount, 5);
+  ASSERT_TRUE(frameUntil([&] { return g->popupBoard != nullptr; }));
+  EXPECT_EQ(g->popupTitle->getFile(), "level_complete.png");
+  EXPECT_EQ(g->popupBoard->getPosition(), Vec2(568 * 2960.f / 1136, 375 * m));
+  advance(0.5);
+  EXPECT_FLOAT_EQ(g->popupBoard->getScale(), 1.1f * m);
+}
+
 TEST_F(ParashootTest, AReleaseWithoutAMoveIsJudgedWhereTheProxyStands) {
   // Tall parachutes: column 2's reaches down over the proxy's first place, (555, 349).
   addImage("New_perachut.png", 220, 300);
@@ -169,8 +237,12 @@ TEST_F(ParashootTest, EachDeliveryPlaysTheNextPraise) {
   const PraiseCase cases[] = {
       {1, 3, "fix_success.mp3", 0, 3},
       {0, 0, "Awesome.wav", 1, 1},
+      {0, 1, "Perfect.wav", 1, 2},
+      {0, 2, "Weldone.wav", 1, 3},
+      {0, 3, "Wow.wav", 1, 4},
       {0, 4, "Youdidagreatjob.wav", 1, 0},
       {0, 5, "TandrelSound_7.mp3", 1, 6},
+      {0, 6, "perfect-04.mp3", 1, 7},
       {0, 7, "TandrelSound_3.mp3", 1, 0},
       // An index out of range would silence praise for good: it is read as 0.
       {0, 8, "Awesome.wav", 1, 1},
@@ -243,6 +315,9 @@ TEST_F(ParashootTest, TheTimeOutPopupPausesOnlyTheLayersListeners) {
   EXPECT_EQ(findSprite("homeBtn.png", g->popupMenu)->getPosition(), Vec2(190, -25));
   EXPECT_EQ(findSprite("refreshBtn.png", g->popupMenu)->getPosition(), Vec2(310, -25));
   EXPECT_EQ(findSprite("nextBtn.png", g->popupMenu), nullptr);
+  EXPECT_EQ(g->popupBoard->getFile(), "Level_Alert_Task.png");
+  EXPECT_EQ(g->popupCircle->getFile(), "PopupCircle.png");
+  expectEveryPicture();
   EXPECT_TRUE(events("effect").empty());
 
   EXPECT_TRUE(g->touchListener->isPaused());
@@ -302,7 +377,10 @@ TEST_F(ParashootTest, ALevelPlayedToTheEndOpensTheLevelCompletePopup) {
     EXPECT_EQ(g->levelStars[i]->getRotation(), angles[i]);
     EXPECT_EQ(g->levelStars[i]->getLocalZOrder(), 2);
     EXPECT_EQ(g->levelStars[i]->getScale(), 0.0f);
+    EXPECT_EQ(g->blankStars[i]->getFile(), "blank_star.png");
+    EXPECT_EQ(g->levelStars[i]->getFile(), "Level_star.png");
   }
+  expectEveryPicture();
   EXPECT_EQ(findSprite("homeBtn.png", g->popupMenu)->getPosition(), Vec2(150, -35));
   EXPECT_EQ(findSprite("refreshBtn.png", g->popupMenu)->getPosition(), Vec2(250, -15));
   EXPECT_EQ(findSprite("nextBtn.png", g->popupMenu)->getPosition(), Vec2(350, -35));

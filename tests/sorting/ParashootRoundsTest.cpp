@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "tests/sorting/ParashootTest.h"
@@ -127,6 +128,108 @@ TEST_F(ParashootTest, ParachutesSwingAndFallWithTheirColumnsDelays) {
   for (engine::Sprite* p : columns) {
     EXPECT_EQ(p->getRotation(), 0);
     EXPECT_EQ(p->getNumberOfRunningActions(), 0u);
+  }
+}
+
+struct ColumnRow {
+  float x, landingY, tabletLandingY, startY;
+  double startDelay;
+  float firstSwing;
+};
+
+const ColumnRow kColumns[4] = {
+    {190, 613, 713, 1363, 0.0, -5},
+    {446, 633, 733, 1383, 0.2, +5},
+    {699, 595, 695, 1345, 0.4, -5},
+    {955, 633, 733, 1383, 0.1, +5},
+};
+
+TEST_F(ParashootTest, EachColumnSwingsAndFallsAsItsRowSays) {
+  Parashoot* g = start();  // arrangement 1: column c holds slot c - 1
+  const double t0 = now();
+  for (int tick = 0; tick <= 36; ++tick) {
+    const double t = tick * 0.1;
+    advance(t0 + t - now());
+    for (int c = 0; c < 4; ++c) {
+      SCOPED_TRACE(testing::Message() << "column " << c + 1 << " at " << t << " s");
+      const ColumnRow& row = kColumns[c];
+      const engine::Sprite* p = g->parachutes[c];
+      const double since = t - row.startDelay;
+      EXPECT_EQ(p->getPositionX(), row.x);
+      if (since < 0.05) {
+        EXPECT_NEAR(p->getPositionY(), row.startY, 1);
+        EXPECT_NEAR(p->getRotation(), 0, 0.5);
+        continue;
+      }
+      if (since >= 3.0) {
+        EXPECT_EQ(p->getPositionY(), row.landingY);
+      } else {
+        EXPECT_NEAR(p->getPositionY(), row.startY + (row.landingY - row.startY) * since / 3.0, 7);
+      }
+      // At the end of each 0.5 s step: first swing, the other side in turn, upright after six.
+      const double steps = since / 0.5;
+      const int step = static_cast<int>(std::lround(steps));
+      if (std::abs(steps - step) > 1e-6 || step < 1 || step > 6) continue;
+      const float angle = step == 6 ? 0 : (step % 2 == 1 ? row.firstSwing : -row.firstSwing);
+      EXPECT_NEAR(p->getRotation(), angle, 0.5) << "step " << step;
+    }
+  }
+
+  // A tablet raises the landings but not the starts.
+  restartEngine({2048, 1536});
+  g = start();
+  const float m = g->minScale;
+  for (int c = 0; c < 4; ++c)
+    EXPECT_EQ(g->parachutes[c]->getPosition(), Vec2(kColumns[c].x * m, kColumns[c].startY * m));
+  waitForLanding();
+  for (int c = 0; c < 4; ++c) {
+    SCOPED_TRACE(c + 1);
+    EXPECT_FLOAT_EQ(g->parachutes[c]->getPositionX(), kColumns[c].x * m);
+    EXPECT_FLOAT_EQ(g->parachutes[c]->getPositionY(), kColumns[c].tabletLandingY * m);
+  }
+}
+
+struct CloudRow {
+  float startX, y, left, right;
+  double firstLeg, laterPass;
+};
+
+const CloudRow kCloudRows[4] = {
+    {852, 615, -250, 1400, 20, 25},
+    {184, 497, -130, 1266, 4, 20},
+    {568, 537, -130, 1266, 10, 20},
+    {852, 401, -85, 1221, 15, 20},
+};
+
+// A cloud's design x t seconds after the setup: the first leg to the left end, then passes
+// from the right end to the left.
+float driftX(const CloudRow& cloud, double t) {
+  if (t < cloud.firstLeg) return cloud.startX + (cloud.left - cloud.startX) * t / cloud.firstLeg;
+  double into = std::fmod(t - cloud.firstLeg, cloud.laterPass);
+  return cloud.right + (cloud.left - cloud.right) * into / cloud.laterPass;
+}
+
+TEST_F(ParashootTest, EachCloudDriftsAsItsRowSays) {
+  restartEngine({2048, 768});  // tablet-sized and wide: raised clouds on a centred field
+  Parashoot* g = start();
+  const double t0 = now();
+  // A quarter, a half and three quarters into the first leg and into two later passes.
+  std::vector<std::pair<double, int>> samples;
+  for (int k = 0; k < 4; ++k) {
+    const CloudRow& row = kCloudRows[k];
+    for (double part : {0.25, 0.5, 0.75}) {
+      samples.push_back({part * row.firstLeg, k});
+      samples.push_back({row.firstLeg + part * row.laterPass, k});
+      samples.push_back({row.firstLeg + (1 + part) * row.laterPass, k});
+    }
+  }
+  std::sort(samples.begin(), samples.end());
+  for (const auto& [t, k] : samples) {
+    SCOPED_TRACE(testing::Message() << "cloud " << k + 1 << " at " << t << " s");
+    advance(t0 + t - now());
+    Vec2 expected = g->centredPosition(driftX(kCloudRows[k], t), kCloudRows[k].y + 212);
+    EXPECT_NEAR(g->clouds[k]->getPositionX(), expected.x, 5);
+    EXPECT_FLOAT_EQ(g->clouds[k]->getPositionY(), expected.y);
   }
 }
 

@@ -56,6 +56,15 @@ TEST_F(ParashootTest, TheSetupBuildsTheFieldAndStartsTheFirstRound) {
   EXPECT_EQ(g->scoreLabel->getFontSize(), 35);
   EXPECT_EQ(g->scoreLabel->getPosition(), Vec2(65, 31));
   EXPECT_EQ(g->scorePanel->getPosition(), Vec2(70, 125));
+  EXPECT_EQ(g->scoreLabel->getParent(), g->scorePanel);
+  EXPECT_EQ(g->scoreLabel->getFontFile(), "ARLRDBD_0.TTF");
+  for (engine::Label* label : {g->clockLabel, g->scoreLabel}) {
+    EXPECT_EQ(label->getTextColor(), engine::Color4B(255, 255, 255, 255));
+    EXPECT_EQ(label->getHorizontalAlignment(), engine::TextHAlignment::CENTER);
+  }
+  EXPECT_EQ(g->clockPanel->getFile(), "Timer.png");
+  EXPECT_EQ(g->scorePanel->getFile(), "Target.png");
+  EXPECT_EQ(g->dragProxy->getFile(), "Dummy.png");
   EXPECT_EQ(g->timeLeft, 120);
   EXPECT_TRUE(g->isScheduled("TimerCall"));
 
@@ -67,6 +76,7 @@ TEST_F(ParashootTest, TheSetupBuildsTheFieldAndStartsTheFirstRound) {
   EXPECT_EQ(g->fallHeight, 750);
   EXPECT_EQ(g->cloudLift, 212);
   EXPECT_EQ(g->landingLift, 100);
+  expectEveryPicture();
   // No music of its own.
   EXPECT_TRUE(events("music").empty());
 }
@@ -127,6 +137,13 @@ TEST_F(ParashootTest, TheFieldStaysCentredOnAWideWindow) {
   EXPECT_EQ(g->clockPanel->getPosition(), Vec2(1050 * 2960.f / 1136, 125 * 2.25f));
   EXPECT_EQ(g->homeButton->getPosition(), Vec2(60 * 2960.f / 1136, 580 * 2.25f));
   EXPECT_EQ(g->dragProxy->getPosition(), Vec2(555 * 2960.f / 1136, 349 * 2.25f));
+  EXPECT_EQ(g->background->getScaleX(), 2960.f / 1136);
+  EXPECT_EQ(g->background->getScaleY(), m);
+  std::vector<engine::Node*> scaledByM{g->clockPanel, g->scorePanel, g->dragProxy, g->homeButton};
+  scaledByM.insert(scaledByM.end(), std::begin(g->parachutes), std::end(g->parachutes));
+  scaledByM.insert(scaledByM.end(), std::begin(g->clouds), std::end(g->clouds));
+  for (engine::Node* node : scaledByM) EXPECT_EQ(node->getScale(), m);
+  EXPECT_EQ(g->silhouettes[0]->getScale(), 1);
 
   waitForLanding();
   EXPECT_FLOAT_EQ(g->bigObject->getScale(), m);

@@ -120,6 +120,12 @@ class ParashootTest : public EngineTest {
     return condition();
   }
 
+  // Every sprite of the running scene shows a picture: a misnamed file leaves one blank.
+  void expectEveryPicture() const {
+    for (engine::Node* node : findAll([](engine::Node* n) { return dynamic_cast<engine::Sprite*>(n); }))
+      EXPECT_NE(static_cast<engine::Sprite*>(node)->getFile(), "") << node->describe();
+  }
+
   // Taps a popup button where it stands in the window.
   void tapItem(const engine::Node* item) {
     ASSERT_NE(item, nullptr);
