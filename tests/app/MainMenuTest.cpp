@@ -66,6 +66,37 @@ TEST_F(MainMenuTest, TheIdleLoopsStartWithThePen) {
   EXPECT_EQ(menu->balloon->getPositionX(), design(95, 0).x);
 }
 
+TEST_F(MainMenuTest, TheFourShinesBlinkInAfterTheirFirstDelays) {
+  struct Shine {
+    Vec2 at;
+    double firstDelay, growTime;
+  };
+  const Shine shines[] = {
+      {{225, 410}, 0, 0.6}, {{285, 605}, 0.15, 0.5}, {{845, 430}, 0.25, 0.67}, {{1085, 445}, 0.3, 0.57}};
+  MainMenu* menu = runTitle();
+  advance(1.3);
+  std::vector<engine::Sprite*> found = findSprites("Main_Screen_Shine.png", menu);
+  ASSERT_EQ(found.size(), 5u);
+  // The first is the star burst's; the four of the idle loops follow.
+  std::vector<engine::Sprite*> sprites(found.begin() + 1, found.end());
+  std::vector<double> shrunk(4, -1), grown(4, -1);
+  double start = now();
+  while (now() < start + 1.2) {
+    frame();
+    for (size_t i = 0; i < 4; ++i) {
+      // The shrink takes less than a frame, so a frame ends on the grow's first bit.
+      if (shrunk[i] < 0 && sprites[i]->getScale() < 0.1f) shrunk[i] = now() - start;
+      if (shrunk[i] >= 0 && grown[i] < 0 && sprites[i]->getScale() == 1.5f) grown[i] = now() - start;
+    }
+  }
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(testing::Message() << "shine " << i + 1);
+    EXPECT_EQ(sprites[i]->getPosition(), design(shines[i].at.x, shines[i].at.y));
+    EXPECT_NEAR(shrunk[i], shines[i].firstDelay + 0.01, 0.02);
+    EXPECT_NEAR(grown[i], shines[i].firstDelay + 0.01 + shines[i].growTime, 0.02);
+  }
+}
+
 TEST_F(MainMenuTest, PlayOpensAFreshChooserOnPageOne) {
   MainMenu* menu = runTitle();
   Vec2 play = windowPointOf(menu->playButton);
@@ -149,6 +180,63 @@ TEST_F(MainMenuTest, StarBurstsComeEverySecondAndGrowThenShrink) {
   bool opaque = false;
   for (engine::Sprite* s : findSprites("Star_2.png", menu)) opaque |= s->getOpacity() == 255;
   EXPECT_TRUE(opaque);
+}
+
+TEST_F(MainMenuTest, EachBurstPlacesItsFiveSpritesAndGrowsEachAfterItsDelay) {
+  struct Star {
+    const char* file;
+    Vec2 at;
+    int opacity;
+    double delay;
+  };
+  const Star bursts[3][5] = {
+      {{"Main_Screen_Shine.png", {75, 90}, 200, 0},
+       {"Star_2.png", {40, 280}, 200, 0},
+       {"Star_2.png", {230, 450}, 200, 0.3},
+       {"Star_2.png", {515, 377}, 200, 0.2},
+       {"Star_2.png", {200, 585}, 200, 0.5}},
+      {{"Star_2.png", {575, 515}, 200, 0.2},
+       {"Star_2.png", {740, 375}, 200, 0.8},
+       {"Star_2.png", {935, 536}, 200, 0.4},
+       {"Star_2.png", {935, 404}, 200, 0.7},
+       {"Star_2.png", {1150, 60}, 200, 0.5}},
+      {{"Star_2.png", {200, 285}, 255, 0.3},
+       {"Star_2.png", {830, 335}, 255, 0.7},
+       {"Star_2.png", {363, 570}, 255, 0.2},
+       {"Star_2.png", {1070, 305}, 255, 0.5},
+       {"Star_2.png", {1085, 85}, 255, 0.3}},
+  };
+  MainMenu* menu = runTitle();
+  // Two rounds of the chain: the first member follows the third.
+  for (int burst = 0; burst < 6; ++burst) {
+    SCOPED_TRACE(testing::Message() << "burst " << burst + 1);
+    double startsAt = burst + 1.0;
+    advance(startsAt - now());
+    const auto& children = menu->getChildren();
+    ASSERT_GE(children.size(), 5u);
+    std::vector<engine::Sprite*> sprites;
+    for (size_t i = children.size() - 5; i < children.size(); ++i) {
+      sprites.push_back(dynamic_cast<engine::Sprite*>(children[i].get()));
+      ASSERT_NE(sprites.back(), nullptr);
+    }
+    std::vector<double> grows(5, -1);
+    while (now() < startsAt + 0.9) {
+      for (size_t i = 0; i < 5; ++i) {
+        if (grows[i] < 0 && sprites[i]->getScale() > 0) grows[i] = now() - startsAt;
+      }
+      frame();
+    }
+    for (size_t i = 0; i < 5; ++i) {
+      const Star& star = bursts[burst % 3][i];
+      SCOPED_TRACE(testing::Message() << "sprite " << i + 1);
+      EXPECT_EQ(sprites[i]->getFile(), star.file);
+      EXPECT_EQ(sprites[i]->getPosition(), design(star.at.x, star.at.y));
+      EXPECT_EQ(sprites[i]->getOpacity(), star.opacity);
+      EXPECT_EQ(sprites[i]->getLocalZOrder(), 0);
+      // The first frame that shows it growing comes within a frame of its delay.
+      EXPECT_NEAR(grows[i], star.delay, 0.02);
+    }
+  }
 }
 
 TEST_F(MainMenuTest, AnHourOfStarsLeavesAsManyNodesAsAMinute) {
