@@ -54,6 +54,34 @@ TEST_F(LevelScreenTest, AFreshChooserShowsPageOneWithItsPopIn) {
   for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(levels->gameIcons[i]->getScale(), 1.0f) << i;
 }
 
+TEST_F(LevelScreenTest, TheTabletHoldsTheArrowsAndTheIconsInItsOwnUnits) {
+  restartEngine({1704, 1280});
+  LevelScreen* levels = runChooser(1, 2);
+  EXPECT_EQ(levels->background->getScaleX(), 1.5f);
+  EXPECT_EQ(levels->background->getScaleY(), 2.0f);
+  EXPECT_EQ(levels->chooserTablet->getPosition(), Vec2(852, 620));
+  EXPECT_EQ(levels->chooserTablet->getScale(), 1.5f);
+  EXPECT_EQ(levels->homeButton->getPosition(), Vec2(90, 1160));
+  EXPECT_EQ(levels->homeButton->getLocalZOrder(), 1000);
+  EXPECT_EQ(levels->prevPageArrow->getPosition(), Vec2(-38, 340));
+  EXPECT_EQ(levels->nextPageArrow->getPosition(), Vec2(920, 340));
+  const Vec2 places[] = {{215, 465}, {440, 465}, {665, 465}, {215, 215}, {440, 215},
+                         {665, 215}, {215, 465}, {440, 465}, {665, 465}, {215, 215},
+                         {440, 215}, {665, 215}, {215, 340}, {440, 340}, {665, 340}};
+  for (int i = 0; i < LevelScreen::kIconCount; ++i) {
+    SCOPED_TRACE(testing::Message() << "icon " << i + 1);
+    engine::Sprite* icon = levels->gameIcons[i];
+    EXPECT_EQ(icon->getFile(), iconFile(i + 1));
+    EXPECT_EQ(icon->getParent(), levels->chooserTablet);
+    EXPECT_EQ(icon->getPosition(), places[i]);
+    EXPECT_EQ(icon->getScale(), 1.0f);
+  }
+  for (engine::Sprite* arrow : {levels->prevPageArrow, levels->nextPageArrow}) {
+    EXPECT_EQ(arrow->getParent(), levels->chooserTablet);
+    EXPECT_EQ(arrow->getScale(), 1.0f);
+  }
+}
+
 TEST_F(LevelScreenTest, TheStoredPageIsShownWithoutPopIn) {
   struct Case {
     int stored, popIn, page;
