@@ -18,6 +18,8 @@ struct Options {
   std::string scriptFile;
   bool seeded = false;
   uint32_t seed = 0;
+  // --help: print the usage and leave.
+  bool help = false;
 };
 
 extern const char* const kUsage;

@@ -49,6 +49,10 @@ int main(int argc, char** argv) {
     std::cerr << "playroom: " << error << "\n" << host::kUsage;
     return 2;
   }
+  if (options.help) {
+    std::cout << host::kUsage;
+    return 0;
+  }
   std::string text;
   if (!readScript(options.scriptFile, &text)) {
     std::cerr << "playroom: cannot read " << options.scriptFile << "\n";

@@ -283,6 +283,11 @@ TEST(OptionsTest, ReadsEveryOptionAndRejectsWhatItDoesNotKnow) {
   EXPECT_TRUE(defaults.dataDir.empty());
   EXPECT_TRUE(defaults.scriptFile.empty());
   EXPECT_FALSE(defaults.seeded);
+  EXPECT_FALSE(defaults.help);
+
+  host::Options help;
+  ASSERT_TRUE(host::parseOptions({"--seed", "3", "--help"}, &help, &error));
+  EXPECT_TRUE(help.help);
 
   const std::vector<Strings> bad = {
       {"--windows", "1x1"},
