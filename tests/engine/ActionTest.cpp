@@ -1,5 +1,4 @@
 #include "engine/Action.h"
-
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -68,7 +67,8 @@ TEST_F(ActionTest, InstantStepsDueInOneFrameFireInStartOrder) {
   scene->addChild(other);
   node->runAction(Sequence::create(DelayTime::create(0.01f), mark("a")));
   other->runAction(Sequence::create(DelayTime::create(0.005f), mark("b")));
-  node->runAction(Spawn::create(mark("c"), DelayTime::create(0.5f), Sequence::create(DelayTime::create(0.01f), mark("d"))));
+  node->runAction(Spawn::create(mark("c"), DelayTime::create(0.5f),
+                                Sequence::create(DelayTime::create(0.01f), mark("d"))));
   frame();
   ASSERT_EQ(marks.size(), 4u);
   EXPECT_EQ(marks[0].first, "a");
@@ -78,7 +78,8 @@ TEST_F(ActionTest, InstantStepsDueInOneFrameFireInStartOrder) {
 }
 
 TEST_F(ActionTest, SpawnLastsAsLongAsItsLongestMember) {
-  node->runAction(Sequence::create(Spawn::create(DelayTime::create(0.2f), MoveBy::create(0.5f, {10, 0})), mark("after")));
+  node->runAction(
+      Sequence::create(Spawn::create(DelayTime::create(0.2f), MoveBy::create(0.5f, {10, 0})), mark("after")));
   Micros start = eng().director().now();
   advance(1.0);
   ASSERT_EQ(marks.size(), 1u);
@@ -88,12 +89,19 @@ TEST_F(ActionTest, SpawnLastsAsLongAsItsLongestMember) {
 
 TEST_F(ActionTest, FrameAnimationShowsEachPictureForItsTimeAndStaysOnTheLast) {
   node->runAction(Repeat::create(Animate::create({"f0.png", "f1.png", "f2.png"}, 0.1f), 2));
-  std::vector<std::string> seen;
+  // Picture i from i x 0.1 s on, in frames of 1/60 s; the second pass starts right at 0.3 s.
+  std::vector<std::pair<std::string, Micros>> seen;
   for (int i = 0; i < 40; ++i) {
     frame();
-    if (seen.empty() || seen.back() != node->getFile()) seen.push_back(node->getFile());
+    if (seen.empty() || seen.back().first != node->getFile())
+      seen.emplace_back(node->getFile(), eng().director().now());
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"f0.png", "f1.png", "f2.png", "f0.png", "f1.png", "f2.png"}));
+  EXPECT_EQ(seen, (std::vector<std::pair<std::string, Micros>>{{"f0.png", 16667},
+                                                               {"f1.png", 100000},
+                                                               {"f2.png", 200000},
+                                                               {"f0.png", 300000},
+                                                               {"f1.png", 400000},
+                                                               {"f2.png", 500000}}));
   EXPECT_EQ(node->getFile(), "f2.png");
 }
 
@@ -101,13 +109,12 @@ TEST_F(ActionTest, CallFuncThatStopsItsOwnNodesActions) {
   Sprite* victim = Sprite::create("v.png");
   scene->addChild(victim);
   node->runAction(RepeatForever::create(RotateBy::create(1.0f, 360)));
-  node->runAction(Sequence::create(
-      DelayTime::create(0.01f), CallFunc::create([this, victim] {
-        node->stopAllActions();
-        victim->removeFromParent();
-        node->runAction(MoveBy::create(0.1f, {50, 0}));
-      }),
-      mark("still due"), DelayTime::create(1.0f), mark("never")));
+  node->runAction(Sequence::create(DelayTime::create(0.01f), CallFunc::create([this, victim] {
+                                     node->stopAllActions();
+                                     victim->removeFromParent();
+                                     node->runAction(MoveBy::create(0.1f, {50, 0}));
+                                   }),
+                                   mark("still due"), DelayTime::create(1.0f), mark("never")));
   advance(1.0);
   ASSERT_EQ(marks.size(), 1u);
   EXPECT_EQ(marks[0].first, "still due");
@@ -115,14 +122,36 @@ TEST_F(ActionTest, CallFuncThatStopsItsOwnNodesActions) {
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
-TEST_F(ActionTest, NodeRemovingItselfInsideItsOwnAction) {
-  long before = Engine::liveNodes();
-  Sprite* gone = Sprite::create("g.png");
-  scene->addChild(gone);
-  gone->runAction(Sequence::create(ScaleTo::create(0.1f, 2), RemoveSelf::create(), ScaleTo::create(0.1f, 3)));
-  advance(0.5);
-  EXPECT_EQ(scene->getChildrenCount(), 1u);
-  EXPECT_EQ(Engine::liveNodes(), before);
+TEST_F(ActionTest, ANodeRemovedFromInsideAnActionIsFreedOnlyAfterTheStep) {
+  // The parent holds the last reference; the steps after the removal still touch the node.
+  struct Case {
+    const char* name;
+    std::function<Action*(Node* self, Node* parent)> removal;
+    bool onChild;
+  };
+  const Case cases[] = {
+      {"RemoveSelf", [](Node*, Node*) { return RemoveSelf::create(); }, false},
+      {"a CallFunc removing its own node",
+       [](Node* self, Node*) { return CallFunc::create([self] { self->removeFromParent(); }); }, false},
+      {"a child's CallFunc removing its parent",
+       [](Node*, Node* parent) { return CallFunc::create([parent] { parent->removeFromParent(); }); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    long before = Engine::liveNodes();
+    Sprite* gone = Sprite::create("g.png");
+    Sprite* child = Sprite::create("c.png");
+    gone->addChild(child);
+    scene->addChild(gone);
+    Node* actor = c.onChild ? child : gone;
+    actor->runAction(Sequence::create(ScaleTo::create(0.1f, 2), c.removal(actor, gone),
+                                      ScaleTo::create(0.1f, 3), mark(c.name)));
+    frame();
+    advance(0.5);
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_EQ(Engine::liveNodes(), before);
+    EXPECT_TRUE(marks.empty());
+  }
 }
 
 TEST_F(ActionTest, RemovingWithCleanupStopsTheSubtreeButStoppingDoesNotStopChildren) {

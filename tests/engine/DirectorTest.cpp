@@ -1,6 +1,5 @@
-#include "engine/Director.h"
-
 #include "engine/Action.h"
+#include "engine/Director.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "tests/support/EngineTest.h"
@@ -40,6 +39,33 @@ class Probe : public Layer {
 
  private:
   bool* destroyed_;
+};
+
+// Probes of other names, so that the stack's log tells the scenes apart.
+class Second : public Probe {};
+class Third : public Probe {};
+
+// Notes when it enters the running scene.
+class Entering : public Layer {
+ public:
+  explicit Entering(std::vector<std::string>* order) : order_(order) {}
+  void onEnter() override {
+    Layer::onEnter();
+    order_->push_back("switch");
+  }
+
+ private:
+  std::vector<std::string>* order_;
+};
+
+// Notes when the pool lets go of it.
+class Pooled : public Ref {
+ public:
+  explicit Pooled(std::vector<std::string>* order) : order_(order) {}
+  ~Pooled() override { order_->push_back("pool"); }
+
+ private:
+  std::vector<std::string>* order_;
 };
 
 Scene* sceneWith(Layer* layer) {
@@ -99,7 +125,8 @@ TEST_P(SelfRemoval, SceneFreedOnlyAfterItsCallbackReturns) {
       frame();
       break;
     case From::Action:
-      top->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([top] { top->act("action"); })));
+      top->runAction(
+          Sequence::create(DelayTime::create(0.1f), CallFunc::create([top] { top->act("action"); })));
       advance(0.2);
       break;
     case From::Schedule:
@@ -112,7 +139,8 @@ TEST_P(SelfRemoval, SceneFreedOnlyAfterItsCallbackReturns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCallbacks, SelfRemoval,
-                         ::testing::Combine(::testing::Values(From::Touch, From::Key, From::Action, From::Schedule),
+                         ::testing::Combine(::testing::Values(From::Touch, From::Key, From::Action,
+                                                              From::Schedule),
                                             ::testing::Bool()));
 
 TEST_F(DirectorTest, TheCallerStillRunsUntilTheSwitchPoint) {
@@ -126,6 +154,77 @@ TEST_F(DirectorTest, TheCallerStillRunsUntilTheSwitchPoint) {
   frame();
   EXPECT_TRUE(stillRunning);
   EXPECT_NE(running()->getChildren().front().get(), caller);
+}
+
+TEST_F(DirectorTest, OneFrameRunsItsStepsInTheDocumentedOrder) {
+  std::vector<std::string> order;
+  root->onAct = [&] { order.push_back("input"); };
+  root->scheduleOnce([&](float) { order.push_back("timer"); }, 0, "timer");
+  root->runAction(CallFunc::create([&] { order.push_back("action"); }));
+  eng().director().pushScene(sceneWith(makeNode<Entering>(&order)));
+  eng().director().addFrameObserver([&] { order.push_back("observers"); });
+  (new Pooled(&order))->autorelease();
+  pressWindow({10, 10});
+  eng().director().performOnEngineThread([&] { order.push_back("task"); });
+  frame();
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"task", "input", "timer", "action", "switch", "observers", "pool"}));
+}
+
+TEST_F(DirectorTest, RequestsOfOneFrameApplyInOrderAndEachLogsTheStackAfterIt) {
+  clearLog();
+  Director& d = eng().director();
+  d.pushScene(sceneWith(makeNode<Second>()));
+  // A factory that failed: nothing is pushed or run.
+  d.pushScene(nullptr);
+  d.replaceScene(nullptr);
+  d.runWithScene(nullptr);
+  d.pushScene(sceneWith(makeNode<Third>()));
+  d.popScene();
+  d.replaceScene(sceneWith(makeNode<Third>()));
+  d.pushScene(sceneWith(makeNode<Second>()));
+  frame();
+  d.popToRootScene();
+  frame();
+  d.end();
+  frame();
+  EXPECT_EQ(events("scene"), (std::vector<std::string>{
+                                 "push Second [Probe, Second]",
+                                 "push Third [Probe, Second, Third]",
+                                 "pop [Probe, Second]",
+                                 "replace Third [Probe, Third]",
+                                 "push Second [Probe, Third, Second]",
+                                 "pop-to-root [Probe]",
+                                 "end []",
+                             }));
+}
+
+TEST_F(DirectorTest, WhatASceneSetsUpStartsWhenTheSceneFirstRuns) {
+  Probe* next = makeProbe();
+  Sprite* s = Sprite::create("a.png");
+  next->addChild(s);
+  s->runAction(MoveBy::create(1.0f, {60, 0}));
+  std::vector<Micros> ticks;
+  next->schedule([&](float) { ticks.push_back(eng().director().now()); }, 0.5f, "tick");
+  RefPtr<Scene> scene(sceneWith(next));
+
+  // Built, not yet run: nothing of it acts.
+  advance(1.0);
+  tap({100, 100});
+  releaseKey(kKeyBack);
+  frame();
+  EXPECT_EQ(s->getPositionX(), 0);
+  EXPECT_TRUE(ticks.empty());
+  EXPECT_TRUE(next->calls.empty());
+
+  eng().director().pushScene(scene.get());
+  frame();
+  Micros start = eng().director().now();
+  advance(0.5);
+  EXPECT_EQ(ticks, std::vector<Micros>{start + 500000});
+  EXPECT_NEAR(s->getPositionX(), 30, 1e-3);
+  tap({100, 100});
+  EXPECT_EQ(next->calls, std::vector<std::string>{"touch"});
 }
 
 TEST_F(DirectorTest, PopToRootAtTheRootChangesNothing) {

@@ -1,6 +1,5 @@
-#include "engine/EventDispatcher.h"
-
 #include "engine/Engine.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "tests/support/EngineTest.h"
@@ -33,7 +32,8 @@ TEST_F(EventDispatcherTest, EnabledAndPausedAreSeparateGates) {
   struct Case {
     bool enabled, paused, delivers;
   };
-  for (Case c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}, Case{false, true, false}}) {
+  for (Case c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false},
+                 Case{false, true, false}}) {
     got.clear();
     listener->setEnabled(c.enabled);
     if (c.paused)
@@ -74,6 +74,57 @@ TEST_F(EventDispatcherTest, MenuClaimsItsTouchesAndWorksWhileTheLayerIsPaused) {
   EXPECT_TRUE(got.empty());
   tapWindow({600, 500});
   EXPECT_EQ(got, (std::vector<std::string>{"began 1", "ended"}));
+}
+
+TEST_F(EventDispatcherTest, AMenuItemShowsItsSelectedPictureWhilePressedAndCallsBackWithItself) {
+  addImage("button.png", 100, 50);
+  addImage("button_on.png", 100, 50);
+  std::vector<Ref*> senders;
+  auto* item = MenuItemImage::create("button.png", "button_on.png", [&](Ref* s) { senders.push_back(s); });
+  item->setPosition(200, 200);
+  layer->addChild(Menu::create(item));
+
+  pressWindow({200, 200});
+  frame();
+  EXPECT_EQ(item->getFile(), "button_on.png");
+  // A press that slides off the item and is lifted elsewhere calls nothing.
+  moveWindow({600, 500});
+  frame();
+  EXPECT_EQ(item->getFile(), "button.png");
+  releaseWindow({600, 500});
+  frame();
+  EXPECT_TRUE(senders.empty());
+  EXPECT_TRUE(got.empty());
+
+  tapWindow({200, 200});
+  EXPECT_EQ(senders, std::vector<Ref*>{item});
+  EXPECT_EQ(item->getFile(), "button.png");
+  item->setEnabled(false);
+  tapWindow({200, 200});
+  EXPECT_EQ(senders.size(), 1u);
+}
+
+TEST_F(EventDispatcherTest, AMenuItemWhoseCallbackEndsTheSceneAndRemovesItsOwnMenu) {
+  addImage("button.png", 100, 50);
+  auto* item = MenuItemImage::create("button.png", "", nullptr);
+  item->setPosition(200, 200);
+  Menu* menu = Menu::create(item);
+  layer->addChild(menu);
+  frame();
+  long before = Engine::liveNodes();
+  bool stillRunning = false;
+  item->setCallback([&, menu](Ref* sender) {
+    eng().director().replaceScene(Scene::create());
+    menu->removeFromParent();
+    // The item and the stack are still whole inside the callback.
+    stillRunning = static_cast<MenuItemImage*>(sender)->getFile() == "button.png" && running() == scene;
+  });
+  tapWindow({200, 200});
+  EXPECT_TRUE(stillRunning);
+  EXPECT_NE(running(), scene);
+  // The old scene, its layer, the menu and its item are gone; the new scene stands.
+  EXPECT_EQ(Engine::liveNodes(), before - 4 + 1);
+  EXPECT_EQ(eng().events().listenerCount(), 0u);
 }
 
 TEST_F(EventDispatcherTest, SeveralFingersAndAnEmptyEvent) {

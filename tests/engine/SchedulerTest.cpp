@@ -1,7 +1,6 @@
-#include "engine/Scheduler.h"
-
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -42,6 +41,19 @@ TEST_F(SchedulerTest, OneShotThatSchedulesItselfAgain) {
   advance(5.0);
   EXPECT_EQ(at, (std::vector<Micros>{1000000, 2000000, 3000000}));
   EXPECT_FALSE(scene->isScheduled("again"));
+}
+
+TEST_F(SchedulerTest, ARepeatingTimerThatReplacesItselfKeepsTheNewOne) {
+  scene->schedule(
+      [this](float) {
+        at.push_back(eng().director().now());
+        if (at.size() == 1)
+          scene->schedule([this](float) { at.push_back(eng().director().now()); }, 0.5f, "clock");
+      },
+      1.0f, "clock");
+  advance(2.2);
+  EXPECT_EQ(at, (std::vector<Micros>{1000000, 1500000, 2000000}));
+  EXPECT_EQ(eng().scheduler().count(), 1u);
 }
 
 TEST_F(SchedulerTest, CallbackUnschedulesItselfAndSchedulesAnother) {
