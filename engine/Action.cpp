@@ -299,7 +299,6 @@ void Ease::begin() { inner_->begin(); }
 void Ease::update(float t) { inner_->update(shape(curve_, rate_, t)); }
 
 float Ease::shape(Curve curve, float rate, float t) {
-  constexpr float kPi = 3.14159265358979323846f;
   switch (curve) {
     case Curve::In:
       return std::pow(t, rate);
@@ -308,19 +307,6 @@ float Ease::shape(Curve curve, float rate, float t) {
     case Curve::InOut:
       t *= 2;
       return t < 1 ? 0.5f * std::pow(t, rate) : 1 - 0.5f * std::pow(2 - t, rate);
-    case Curve::SineIn:
-      return 1 - std::cos(t * kPi / 2);
-    case Curve::SineOut:
-      return std::sin(t * kPi / 2);
-    case Curve::SineInOut:
-      return -0.5f * (std::cos(kPi * t) - 1);
-    case Curve::BackOut: {
-      constexpr float k = 1.70158f;
-      t -= 1;
-      return t * t * ((k + 1) * t + k) + 1;
-    }
-    case Curve::ExponentialOut:
-      return t >= 1 ? 1 : 1 - std::pow(2.f, -10 * t);
   }
   return t;
 }
@@ -337,29 +323,6 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
   for (Entry& e : entries_)
     if (e.target.get() == target) e.action->markStopped();
   if (!updating_) compact();
-}
-
-void ActionManager::removeAction(Action* action) {
-  for (Entry& e : entries_)
-    if (e.action.get() == action) e.action->markStopped();
-  if (!updating_) compact();
-}
-
-void ActionManager::removeActionByTag(int tag, Node* target) {
-  for (Entry& e : entries_) {
-    if (e.target.get() == target && e.action->getTag() == tag && !e.action->isStopped()) {
-      e.action->markStopped();
-      break;
-    }
-  }
-  if (!updating_) compact();
-}
-
-Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-  for (const Entry& e : entries_)
-    if (e.target.get() == target && e.action->getTag() == tag && !e.action->isStopped() && !e.action->isDone())
-      return e.action.get();
-  return nullptr;
 }
 
 size_t ActionManager::runningCount(const Node* target) const {

@@ -24,8 +24,6 @@ class Action : public Ref {
   virtual Micros duration() const { return 0; }
   bool isDone() const { return done_; }
   Node* getTarget() const { return target_; }
-  void setTag(int t) { tag_ = t; }
-  int getTag() const { return tag_; }
   // Marked when stopped; the manager drops it once nothing steps it.
   void markStopped() { stopped_ = true; }
   bool isStopped() const { return stopped_; }
@@ -35,7 +33,6 @@ class Action : public Ref {
   bool done_ = false;
 
  private:
-  int tag_ = -1;
   bool stopped_ = false;
 };
 
@@ -334,7 +331,7 @@ class RepeatForever : public Repeat {
 // Reshapes an interval action's progress curve.
 class Ease : public ActionInterval {
  public:
-  enum class Curve { In, Out, InOut, SineIn, SineOut, SineInOut, BackOut, ExponentialOut };
+  enum class Curve { In, Out, InOut };
   static Ease* create(ActionInterval* inner, Curve curve, float rate = 2);
   Ease(ActionInterval* inner, Curve curve, float rate);
   void startWithTarget(Node* target) override;
@@ -351,17 +348,12 @@ class Ease : public ActionInterval {
 inline Ease* EaseIn(ActionInterval* a, float rate) { return Ease::create(a, Ease::Curve::In, rate); }
 inline Ease* EaseOut(ActionInterval* a, float rate) { return Ease::create(a, Ease::Curve::Out, rate); }
 inline Ease* EaseInOut(ActionInterval* a, float rate) { return Ease::create(a, Ease::Curve::InOut, rate); }
-inline Ease* EaseSineOut(ActionInterval* a) { return Ease::create(a, Ease::Curve::SineOut); }
-inline Ease* EaseSineInOut(ActionInterval* a) { return Ease::create(a, Ease::Curve::SineInOut); }
 
 // Steps the running actions of every node, in the order they were started.
 class ActionManager {
  public:
   void addAction(Action* action, Node* target);
   void removeAllActionsFromTarget(Node* target);
-  void removeAction(Action* action);
-  void removeActionByTag(int tag, Node* target);
-  Action* getActionByTag(int tag, const Node* target) const;
   size_t runningCount(const Node* target) const;
   size_t totalCount() const;
   // Steps the actions of running targets by dt.

@@ -1,6 +1,5 @@
 #include "engine/Audio.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "engine/EventLog.h"
@@ -52,13 +51,6 @@ unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, floa
   logEvent("effect", file + (loop ? " loop" : "") + option("pitch", pitch, 1) + option("pan", pan, 0) +
                          option("gain", gain, 1));
   return id;
-}
-
-void Audio::stopEffect(unsigned id) {
-  looping_.erase(
-      std::remove_if(looping_.begin(), looping_.end(), [id](const Effect& e) { return e.id == id; }),
-      looping_.end());
-  logEvent("effects", "stop " + std::to_string(id));
 }
 
 void Audio::stopAllEffects() {

@@ -20,7 +20,6 @@ class Audio {
   bool isBackgroundPaused() const { return paused_; }
 
   unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
-  void stopEffect(unsigned id);
   void stopAllEffects();
   struct Effect {
     unsigned id;

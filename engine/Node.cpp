@@ -181,9 +181,6 @@ Action* Node::runAction(Action* action) {
 }
 
 void Node::stopAllActions() { Engine::get().actions().removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { Engine::get().actions().removeAction(action); }
-void Node::stopActionByTag(int tag) { Engine::get().actions().removeActionByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return Engine::get().actions().getActionByTag(tag, this); }
 size_t Node::getNumberOfRunningActions() const { return Engine::get().actions().runningCount(this); }
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {

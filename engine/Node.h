@@ -98,9 +98,6 @@ class Node : public Ref {
   // --- actions
   Action* runAction(Action* action);
   void stopAllActions();
-  void stopAction(Action* action);
-  void stopActionByTag(int tag);
-  Action* getActionByTag(int tag) const;
   size_t getNumberOfRunningActions() const;
 
   // --- scheduler (keyed by name per node)

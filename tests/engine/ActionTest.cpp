@@ -172,6 +172,32 @@ TEST_F(ActionTest, ActionsOnAHiddenNodeKeepRunning) {
   EXPECT_FLOAT_EQ(node->getPositionX(), 10);
 }
 
+TEST_F(ActionTest, EasedMovesKeepTheirEndsAndBendTheirCourse) {
+  struct Case {
+    Ease::Curve curve;
+    float atQuarter, atHalf;
+  };
+  // Rate 2 over 100 units: t^2, t^(1/2), and t^2 mirrored about the middle.
+  const Case cases[] = {
+      {Ease::Curve::In, 6.25f, 25}, {Ease::Curve::Out, 50, 70.7107f}, {Ease::Curve::InOut, 12.5f, 50}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.curve));
+    Sprite* s = Sprite::create("e.png");
+    scene->addChild(s);
+    s->runAction(Sequence::create(Ease::create(MoveBy::create(1.0f, {100, 0}), c.curve, 2), mark("end")));
+    Micros start = eng().director().now();
+    advance(0.25);
+    EXPECT_NEAR(s->getPositionX(), c.atQuarter, 1e-3);
+    advance(0.25);
+    EXPECT_NEAR(s->getPositionX(), c.atHalf, 1e-3);
+    advance(0.5);
+    EXPECT_EQ(s->getPositionX(), 100);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].second - start, 1000000);
+    marks.clear();
+  }
+}
+
 TEST_F(ActionTest, FadeTintJumpAndFlip) {
   node->runAction(Spawn::create(FadeTo::create(1.0f, 0), TintTo::create(1.0f, 0, 128, 255),
                                 JumpBy::create(1.0f, {100, 0}, 50, 2), FlipX::create(true)));

@@ -50,19 +50,19 @@ TEST_F(AudioTest, EffectsLogOnlyTheSettingsThatDiffer) {
                                       "d.wav loop pitch 2 pan 1 gain 0"}));
 }
 
-TEST_F(AudioTest, LoopingEffectsPlayUntilStopped) {
+TEST_F(AudioTest, LoopingEffectsPlayUntilAllAreStopped) {
   unsigned once = audio().playEffect("Wow.wav");
   unsigned rain = audio().playEffect("rain.mp3", true);
   unsigned wind = audio().playEffect("wind.mp3", true);
   EXPECT_NE(once, rain);
   EXPECT_NE(rain, wind);
+  // A one-shot effect ends at once; the looping ones play on.
   ASSERT_EQ(audio().loopingEffects().size(), 2u);
-  audio().stopEffect(rain);
-  ASSERT_EQ(audio().loopingEffects().size(), 1u);
-  EXPECT_EQ(audio().loopingEffects()[0].file, "wind.mp3");
+  EXPECT_EQ(audio().loopingEffects()[0].file, "rain.mp3");
+  EXPECT_EQ(audio().loopingEffects()[1].file, "wind.mp3");
   audio().stopAllEffects();
   EXPECT_TRUE(audio().loopingEffects().empty());
-  EXPECT_EQ(events("effects"), (std::vector<std::string>{"stop " + std::to_string(rain), "stop"}));
+  EXPECT_EQ(events("effects"), std::vector<std::string>{"stop"});
   EXPECT_EQ(lines().back(), "t=0.000 effects stop");
 }
 
