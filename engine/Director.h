@@ -40,7 +40,8 @@ class GLView : public Ref {
 //   3. scheduler (timers)
 //   4. actions
 //   5. scene-stack requests
-//   6. the frame's observers (particle reports, pictures asked for)
+//   6. drawing, only when a picture is asked for; the frame's observers run here (the
+//      particle reports). A picture taken between frames sees the same tree.
 //   7. the autorelease pool is drained
 class Director {
  public:
