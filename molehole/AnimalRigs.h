@@ -95,7 +95,7 @@ struct SpriteSpec {
   unsigned look = 0;
 };
 
-// Makes a sprite as the spec says and adds it to the parent.
+// Makes a sprite with the given look and adds it to the parent.
 engine::Sprite* addSprite(engine::Node* parent, const SpriteSpec& spec);
 
 // The endless loops that the rigs' parts run while they wait.

@@ -217,6 +217,7 @@ void MoleHoleScreen::Alert_Open_Call() {
     resultAnimal->setPosition(342, 315);
     resultAnimal->setTexture(numbered("Alert_Win_Animal_%d.png", targetKind));
     ribbonLabel->setString(hitsLabel->getString());
+    // A stray stored value was played as level 0, so its win leads on to level 1.
     Engine::get().settings().setInt(kLevelKey, (StoredLevel() + 1) % kLevels);
     resultAnimal->setVisible(true);
     popupHammer->setVisible(true);

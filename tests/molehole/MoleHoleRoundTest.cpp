@@ -392,6 +392,34 @@ TEST_F(MoleHoleRoundTest, TheHomeButtonWorksOnlyWhileTouchIsOnTheBackKeyAlways) 
   EXPECT_EQ(eng().director().getStackDepth(), 1u);
 }
 
+TEST_F(MoleHoleRoundTest, ATapOnTheOpenPopupNeverReachesTheFrozenAnimalsUnderIt) {
+  settings().setInt("MoleHoleScreen_Level", 0);
+  eng().platform().seed(5);
+  MoleHoleScreen* game = openGame();
+  // A time-out freezes each animal in its phase; play rounds until one is left up.
+  int upHole = 0;
+  for (int round = 0; round < 6 && !upHole; ++round) {
+    ASSERT_TRUE(advanceUntil([&] { return game->resultPopup->isVisible(); }, 70));
+    ASSERT_TRUE(waitForResultPopup(game));
+    for (int hole = 1; hole <= 4 && !upHole; ++hole)
+      if (phase(game, hole) == MoleHoleScreen::kUp) upHole = hole;
+    if (!upHole) tapNode(game->restartButton);
+  }
+  ASSERT_NE(upHole, 0);
+  Sprite* base = visibleBase(game, upHole);
+  const Vec2 at = windowCentre(base);
+  ASSERT_FALSE(windowBox(game->restartButton).containsPoint(at));
+  ASSERT_FALSE(windowBox(game->popupHomeButton).containsPoint(at));
+
+  clearLog();
+  tapWindow(at);
+  EXPECT_EQ(base->getTag(), MoleHoleScreen::kUp);
+  EXPECT_EQ(game->hitCount, 0);
+  EXPECT_FALSE(game->hammer[upHole - 1]->isVisible());
+  EXPECT_TRUE(events("effect").empty());
+  EXPECT_TRUE(game->resultPopup->isVisible());
+}
+
 TEST_F(MoleHoleRoundTest, ATouchOnThePopupWhileItStillHasNoSizeHitsNothing) {
   settings().setInt("MoleHoleScreen_Level", 0);
   MoleHoleScreen* game = openGame();
@@ -439,6 +467,11 @@ TEST_F(MoleHoleRoundTest, AWinAdvancesTheStoredLevelAndTheTopLevelWrapsToTheFirs
     EXPECT_EQ(game->ribbonLabel->getString(), std::to_string(c.hits));
     tapNode(game->nextButton);
     EXPECT_EQ(game->goalLabel->getString(), c.nextGoal);
+    // The level outlives the app: a new launch opens at the level the win left.
+    restartEngine(window);
+    MoleHoleScreen* later = openGame();
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->goalLabel->getString(), c.nextGoal);
   }
 }
 
