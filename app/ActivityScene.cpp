@@ -8,13 +8,19 @@ using engine::Event;
 using engine::Touch;
 using engine::Vec2;
 
-void ActivityScene::openScene(const std::function<engine::Layer*()>& factory, bool replace) {
+engine::Scene* ActivityScene::newSceneWith(const std::function<engine::Layer*()>& factory) {
   Engine::get().textures().removeAllTextures();
   engine::Layer* layer = factory ? factory() : nullptr;
   // A scene without its layer would show nothing and trap the child: stay where we are.
-  if (!layer) return;
+  if (!layer) return nullptr;
   engine::Scene* scene = engine::Scene::create();
   scene->addChild(layer);
+  return scene;
+}
+
+void ActivityScene::openScene(const std::function<engine::Layer*()>& factory, bool replace) {
+  engine::Scene* scene = newSceneWith(factory);
+  if (!scene) return;
   engine::Director& director = engine::director();
   if (!director.getRunningScene()) {
     director.runWithScene(scene);
@@ -63,7 +69,8 @@ void ActivityScene::CallPartical(Vec2 position, const char* plistFile) {
   particleBurst(position, plistFile, 50, minScale, 3.0f);
 }
 
-void ActivityScene::particleBurst(Vec2 position, const char* plistFile, int zOrder, float scale, float seconds) {
+void ActivityScene::particleBurst(Vec2 position, const char* plistFile, int zOrder, float scale,
+                                  float seconds) {
   engine::ParticleSystem* burst = engine::ParticleSystem::create(plistFile);
   if (!burst) return;
   burst->setVisible(true);

@@ -13,8 +13,20 @@
 void SceneManager::open(const LayerFactory& factory) { openActivity(factory, false); }
 
 void SceneManager::openActivity(const LayerFactory& factory, bool pushOverRunning) {
-  bool atRoot = runningIs<MainMenu>() || runningIs<LevelScreen>();
-  ActivityScene::openScene(factory, !(atRoot || pushOverRunning));
+  engine::Director& director = engine::director();
+  engine::Scene* running = director.getRunningScene();
+  bool overRunning = runningIs<MainMenu>() || runningIs<LevelScreen>() || pushOverRunning;
+  engine::Scene* scene = ActivityScene::newSceneWith(factory);
+  if (!scene) return;
+  if (!running) {
+    director.runWithScene(scene);
+  } else if (overRunning) {
+    director.pushScene(scene);
+  } else {
+    // The way back may have taken the activity off in this frame already: then the new one
+    // goes over the chooser, not in the chooser's place.
+    director.replaceScene(scene, running);
+  }
 }
 
 // The activities whose scenes are not in the tree yet open nothing; each becomes one line,

@@ -48,6 +48,9 @@ void Director::popToRootScene() { requests_.push_back({Request::PopToRoot, nullp
 void Director::replaceScene(Scene* scene) {
   if (scene) requests_.push_back({Request::Replace, scene});
 }
+void Director::replaceScene(Scene* scene, Scene* current) {
+  if (scene) requests_.push_back({Request::Replace, scene, current});
+}
 void Director::end() { requests_.push_back({Request::End, nullptr}); }
 
 Scene* Director::getRunningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
@@ -160,6 +163,8 @@ void Director::applyRequests() {
   std::vector<RefPtr<Scene>> gone;
   for (size_t i = 0; i < requests_.size() && !ended_; ++i) {
     Request r = requests_[i];
+    if (r.kind == Request::Replace && r.current && getRunningScene() != r.current.get())
+      r.kind = Request::Push;
     switch (r.kind) {
       case Request::Run:
         if (!stack_.empty()) {

@@ -66,6 +66,9 @@ class Director {
   void popScene();
   void popToRootScene();
   void replaceScene(Scene* scene);
+  // Replaces `current` if it is still the running scene when the request applies; else the
+  // scene is pushed over whatever runs then (an earlier request of the frame took `current`).
+  void replaceScene(Scene* scene, Scene* current);
   void end();
   bool hasEnded() const { return ended_; }
   Scene* getRunningScene() const;
@@ -93,6 +96,7 @@ class Director {
   struct Request {
     enum Kind { Run, Push, Pop, PopToRoot, Replace, End } kind;
     RefPtr<Scene> scene;
+    RefPtr<Scene> current = nullptr;
   };
   struct Input {
     bool isKey = false;

@@ -73,6 +73,25 @@ TEST_F(SceneManagerTest, FromTheRootAnActivityIsPushedFromAnotherItIsReplaced) {
   }
 }
 
+TEST_F(SceneManagerTest, AnActivityOpenedInTheFrameOfTheWayBackGoesOverTheChooser) {
+  LevelScreen* levels = runChooser();
+  openAndFrame(&StandInActivity::create);
+  engine::Layer* activity = runningLayer<StandInActivity>();
+  ASSERT_NE(activity, nullptr);
+  // In one frame: the Java side's answer first, then the activity's timer opens the next one.
+  eng().director().performOnEngineThread(&runMyCppFunction);
+  activity->scheduleOnce([](float) { SceneManager::open(&StandInActivity::create); }, 0, "next");
+  frame();
+  EXPECT_EQ(stack(), "LevelScreen, StandInActivity");
+  EXPECT_NE(runningLayer<StandInActivity>(), activity);
+
+  // The chooser is still the root: the next way back ends on it.
+  runMyCppFunction();
+  frame();
+  EXPECT_EQ(stack(), "LevelScreen");
+  EXPECT_EQ(chooser(), levels);
+}
+
 TEST_F(SceneManagerTest, AFactoryThatYieldsNothingOpensNothing) {
   runChooser();
   long before = engine::Engine::liveNodes();
