@@ -100,6 +100,41 @@ TEST_F(MoleHoleRoundTest, RightHitsCountUpWrongHitsCountDownButNeverBelowZero) {
   EXPECT_TRUE(game->hitCircle[1]->isVisible());
 }
 
+TEST_F(MoleHoleRoundTest, TheRoundIsWonByTheScoreNotByTheRightHitsMade) {
+  settings().setInt("MoleHoleScreen_Level", 0);
+  eng().platform().seed(9);
+  MoleHoleScreen* game = openGame();
+  int rightHits = 0;
+  auto play = [&](int untilScore) {
+    return advanceUntil(
+        [&] {
+          if (game->hitCount == untilScore || game->gameResult != -1) return true;
+          if (game->touchListener->isEnabled() && whackTarget(game)) ++rightHits;
+          return false;
+        },
+        60);
+  };
+  ASSERT_TRUE(play(game->hitsNeeded - 1));
+  // One wrong hit a step short of the goal: two more right hits are needed, not one.
+  ASSERT_TRUE(advanceUntil([&] {
+    for (int hole = 1; hole <= 4; ++hole)
+      if (phase(game, hole) == MoleHoleScreen::kUp &&
+          game->holeAnchor[hole - 1]->getTag() != game->targetKind) {
+        whack(game, hole);
+        return true;
+      }
+    return false;
+  }));
+  EXPECT_EQ(game->hitCount, game->hitsNeeded - 2);
+  ASSERT_TRUE(play(game->hitsNeeded - 1));
+  EXPECT_EQ(rightHits, game->hitsNeeded);
+  EXPECT_EQ(game->gameResult, -1);
+  EXPECT_TRUE(game->touchListener->isEnabled());
+  ASSERT_TRUE(play(game->hitsNeeded));
+  EXPECT_EQ(rightHits, game->hitsNeeded + 1);
+  EXPECT_EQ(game->gameResult, 1);
+}
+
 TEST_F(MoleHoleRoundTest, ARightHitOnAMoleSendsItsOwnHatFlying) {
   // Target the blue mole; holes hold blue mole, pink mole, bear, blue mole.
   MoleHoleScreen* game = openGame({kind(3), kind(3), kind(4), kind(1), kind(3)});
