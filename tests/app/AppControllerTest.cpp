@@ -38,7 +38,17 @@ TEST_F(AppControllerTest, LaunchSeedsGlobalsAndRunsTheTitleWithMusic) {
   EXPECT_EQ(attrs.stencilBits, 8);
   EXPECT_EQ(attrs.multisamplingCount, 0);
 
-  EXPECT_EQ(events("music"), std::vector<std::string>{"play BGSound_Drizzet.mp3 loop"});
+  // The settings, then the music, then the title scene.
+  std::vector<std::string> steps;
+  for (const engine::LogEntry& e : eng().log().events()) {
+    if (e.kind == "setting" || e.kind == "music" || e.kind == "scene") steps.push_back(e.kind + " " + e.text);
+  }
+  ASSERT_EQ(steps.size(), 5u);
+  EXPECT_EQ(steps[0].rfind("setting MemoryTheam = ", 0), 0u);
+  EXPECT_EQ(steps[1].rfind("setting SortedBySize_Lvl_Index = ", 0), 0u);
+  EXPECT_EQ(steps[2], "setting BG_Sound = true");
+  EXPECT_EQ(steps[3], "music play BGSound_Drizzet.mp3 loop");
+  EXPECT_EQ(steps[4], "scene run MainMenu [MainMenu]");
   EXPECT_EQ(stack(), "MainMenu");
   ASSERT_NE(title(), nullptr);
 
