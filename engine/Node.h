@@ -149,6 +149,8 @@ template <class T, class... Args>
 T* makeNode(Args&&... args) {
   T* n = new T(std::forward<Args>(args)...);
   if (!n->init()) {
+    // What the setup started holds the node: stop it, or the node and its subtree never go.
+    n->cleanup();
     n->release();
     return nullptr;
   }

@@ -1,15 +1,46 @@
-#include "engine/Node.h"
-
 #include <cmath>
 
+#include "engine/Action.h"
 #include "engine/Engine.h"
+#include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
 
+namespace {
+
+// A setup that starts everything a scene's setup starts, then fails.
+class FailingSetup : public Layer {
+ public:
+  bool init() override {
+    Layer::init();
+    Engine::get().events().addEventListenerWithSceneGraphPriority(EventListenerTouchAllAtOnce::create(),
+                                                                  this);
+    schedule([](float) {}, 1.0f, "tick");
+    runAction(MoveBy::create(1.0f, {10, 0}));
+    Sprite* child = Sprite::create("child.png");
+    addChild(child);
+    child->runAction(RepeatForever::create(RotateBy::create(1.0f, 90)));
+    child->scheduleOnce([](float) {}, 0.5f, "once");
+    return false;
+  }
+};
+
+}  // namespace
+
 class NodeTest : public EngineTest {};
+
+TEST_F(NodeTest, ASetupThatFailsLeavesNothingBehind) {
+  long before = Engine::liveNodes();
+  EXPECT_EQ(makeNode<FailingSetup>(), nullptr);
+  frame();
+  EXPECT_EQ(Engine::liveNodes(), before);
+  EXPECT_EQ(eng().actions().totalCount(), 0u);
+  EXPECT_EQ(eng().scheduler().count(), 0u);
+  EXPECT_EQ(eng().events().listenerCount(), 0u);
+}
 
 TEST_F(NodeTest, BoundingBoxFollowsAnchorScaleAndRotation) {
   addImage("box.png", 40, 20);
