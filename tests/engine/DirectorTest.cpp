@@ -199,6 +199,21 @@ TEST_F(DirectorTest, RequestsOfOneFrameApplyInOrderAndEachLogsTheStackAfterIt) {
                              }));
 }
 
+TEST_F(DirectorTest, AReplaceOfAGivenSceneIsAPushOnceAnEarlierRequestTookThatScene) {
+  Director& d = eng().director();
+  d.pushScene(sceneWith(makeNode<Second>()));
+  frame();
+  clearLog();
+  d.replaceScene(sceneWith(makeNode<Third>()), running());
+  frame();
+  Scene* third = running();
+  d.popToRootScene();
+  d.replaceScene(sceneWith(makeNode<Second>()), third);
+  frame();
+  EXPECT_EQ(events("scene"), (std::vector<std::string>{"replace Third [Probe, Third]", "pop-to-root [Probe]",
+                                                       "push Second [Probe, Second]"}));
+}
+
 TEST_F(DirectorTest, WhatASceneSetsUpStartsWhenTheSceneFirstRuns) {
   Probe* next = makeProbe();
   Sprite* s = Sprite::create("a.png");
