@@ -53,7 +53,8 @@ Micros ActionInterval::advance(Micros dt) {
 }
 
 void ActionInterval::updateElapsed(Micros elapsed) {
-  update(duration_ > 0 ? static_cast<float>(static_cast<double>(elapsed) / static_cast<double>(duration_)) : 1.f);
+  update(duration_ > 0 ? static_cast<float>(static_cast<double>(elapsed) / static_cast<double>(duration_))
+                       : 1.f);
 }
 
 Micros ActionInstant::advance(Micros dt) {
@@ -121,9 +122,7 @@ void JumpTo::begin() {
 
 FadeTo* FadeTo::create(float s, uint8_t o) { return make<FadeTo>(s, o); }
 void FadeTo::begin() { from_ = target_->getOpacity(); }
-void FadeTo::update(float t) {
-  target_->setOpacity(static_cast<uint8_t>(std::lround(lerp(from_, to_, t))));
-}
+void FadeTo::update(float t) { target_->setOpacity(static_cast<uint8_t>(std::lround(lerp(from_, to_, t)))); }
 FadeIn* FadeIn::create(float s) { return make<FadeIn>(s, uint8_t{255}); }
 FadeOut* FadeOut::create(float s) { return make<FadeOut>(s, uint8_t{0}); }
 
@@ -141,7 +140,9 @@ Animate* Animate::create(const std::vector<std::string>& files, float perPicture
 }
 
 Animate::Animate(const std::vector<std::string>& files, float perPicture)
-    : ActionInterval(perPicture * static_cast<float>(files.size())), files_(files), perPicture_(toMicros(perPicture)) {
+    : ActionInterval(perPicture * static_cast<float>(files.size())),
+      files_(files),
+      perPicture_(toMicros(perPicture)) {
   duration_ = perPicture_ * static_cast<Micros>(files_.size());
 }
 

@@ -137,7 +137,8 @@ class RotateBy : public RotateTo {
 class JumpBy : public ActionInterval {
  public:
   static JumpBy* create(float seconds, const Vec2& by, float height, int jumps);
-  JumpBy(float s, const Vec2& by, float height, int jumps) : ActionInterval(s), by_(by), height_(height), jumps_(jumps) {}
+  JumpBy(float s, const Vec2& by, float height, int jumps)
+      : ActionInterval(s), by_(by), height_(height), jumps_(jumps) {}
 
  protected:
   void begin() override;

@@ -15,7 +15,9 @@ Application::~Application() {
   if (instance == this) instance = nullptr;
 }
 
-void Application::setAnimationInterval(float seconds) { Engine::get().director().setAnimationInterval(seconds); }
+void Application::setAnimationInterval(float seconds) {
+  Engine::get().director().setAnimationInterval(seconds);
+}
 
 Application* Application::getInstance() { return instance; }
 

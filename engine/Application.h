@@ -16,7 +16,6 @@ class Application {
   virtual void initGLContextAttrs() {}
   // The one application object, or null.
   static Application* getInstance();
-
 };
 
 }  // namespace engine

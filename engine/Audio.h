@@ -19,7 +19,8 @@ class Audio {
   bool isBackgroundLooping() const { return loop_; }
   bool isBackgroundPaused() const { return paused_; }
 
-  unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
+  unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0,
+                      float gain = 1);
   void stopAllEffects();
   struct Effect {
     unsigned id;

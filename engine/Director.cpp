@@ -97,7 +97,8 @@ void Director::mainLoop() {
   } else {
     ++framesSinceEpoch_;
     // Frames sit at exact multiples of the interval from the epoch, so no rounding drifts.
-    Micros t = epoch_ + static_cast<Micros>(std::llround(static_cast<double>(framesSinceEpoch_) * interval_ * 1e6));
+    Micros t =
+        epoch_ + static_cast<Micros>(std::llround(static_cast<double>(framesSinceEpoch_) * interval_ * 1e6));
     dt = t - now_;
     now_ = t;
   }

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 // Read from any thread: a Java thread may log through the bridge.
 std::atomic<Engine*> theEngine{nullptr};
-}
+}  // namespace
 
 std::atomic<long> liveNodeCount{0};
 

@@ -91,7 +91,8 @@ void EventDispatcher::resumeEventListenersForTarget(const Node* node) {
 }
 
 size_t EventDispatcher::listenerCount() const {
-  return static_cast<size_t>(std::count_if(listeners_.begin(), listeners_.end(), [](const Entry& e) { return !e.removed; }));
+  return static_cast<size_t>(
+      std::count_if(listeners_.begin(), listeners_.end(), [](const Entry& e) { return !e.removed; }));
 }
 
 size_t EventDispatcher::listenerCount(const Node* node) const {
@@ -140,7 +141,8 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*
   std::vector<RefPtr<Touch>> held(touches.begin(), touches.end());
   std::vector<Touch*> unclaimed;
   for (Touch* touch : touches) {
-    auto claim = std::find_if(claims_.begin(), claims_.end(), [touch](const auto& c) { return c.first == touch->getId(); });
+    auto claim = std::find_if(claims_.begin(), claims_.end(),
+                              [touch](const auto& c) { return c.first == touch->getId(); });
     if (phase == TouchPhase::Began) {
       // A finger that goes down again starts afresh.
       if (claim != claims_.end()) claims_.erase(claim);
@@ -204,10 +206,12 @@ void EventDispatcher::dispatchKey(int keyCode, bool pressed) {
 }
 
 void EventDispatcher::compact() {
-  listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [](const Entry& e) { return e.removed; }),
-                   listeners_.end());
-  claims_.erase(std::remove_if(claims_.begin(), claims_.end(), [](const auto& c) { return !c.second->isRegistered(); }),
-                claims_.end());
+  listeners_.erase(
+      std::remove_if(listeners_.begin(), listeners_.end(), [](const Entry& e) { return e.removed; }),
+      listeners_.end());
+  claims_.erase(
+      std::remove_if(claims_.begin(), claims_.end(), [](const auto& c) { return !c.second->isRegistered(); }),
+      claims_.end());
 }
 
 void EventDispatcher::clear() {

@@ -14,8 +14,7 @@ enum class TextVAlignment { TOP, CENTER, BOTTOM };
 class Label : public Node {
  public:
   static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                              const Size& dimensions = Size(),
-                              TextHAlignment hAlign = TextHAlignment::LEFT,
+                              const Size& dimensions = Size(), TextHAlignment hAlign = TextHAlignment::LEFT,
                               TextVAlignment vAlign = TextVAlignment::TOP);
   Label();
 

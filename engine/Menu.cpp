@@ -5,7 +5,8 @@
 
 namespace engine {
 
-MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected, Callback callback) {
+MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
+                                     Callback callback) {
   auto* item = makeNode<MenuItemImage>();
   item->normal_ = normal;
   item->selectedFile_ = selected;
@@ -73,7 +74,8 @@ MenuItemImage* Menu::itemAt(const Vec2& worldPoint) const {
   const auto& children = getChildren();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     auto* item = dynamic_cast<MenuItemImage*>(it->get());
-    if (item && item->isVisible() && item->isEnabled() && item->getBoundingBox().containsPoint(p)) return item;
+    if (item && item->isVisible() && item->isEnabled() && item->getBoundingBox().containsPoint(p))
+      return item;
   }
   return nullptr;
 }

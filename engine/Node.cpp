@@ -66,7 +66,9 @@ Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
   return p;
 }
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+  return nodeToWorldTransform().apply(nodePoint);
+}
 
 bool Node::isShown() const {
   for (const Node* n = this; n; n = n->parent_)
@@ -193,7 +195,9 @@ void Node::scheduleOnce(std::function<void(float)> callback, float delay, const 
 
 void Node::unschedule(const std::string& key) { Engine::get().scheduler().unschedule(key, this); }
 void Node::unscheduleAllCallbacks() { Engine::get().scheduler().unscheduleAllForTarget(this); }
-bool Node::isScheduled(const std::string& key) const { return Engine::get().scheduler().isScheduled(key, this); }
+bool Node::isScheduled(const std::string& key) const {
+  return Engine::get().scheduler().isScheduled(key, this);
+}
 
 void Node::onEnter() {
   running_ = true;

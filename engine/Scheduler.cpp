@@ -41,7 +41,8 @@ bool Scheduler::isScheduled(const std::string& key, const Node* target) const {
 }
 
 size_t Scheduler::count() const {
-  return static_cast<size_t>(std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->removed; }));
+  return static_cast<size_t>(
+      std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->removed; }));
 }
 
 void Scheduler::update(Micros dt) {

@@ -21,7 +21,8 @@ class Scheduler {
 
   // Repeats every interval (first call one interval after delay); repeat counts the calls
   // after the first; scheduleOnce is repeat 0. A timer with the same node and key is replaced.
-  void schedule(Callback cb, Node* target, float interval, unsigned repeat, float delay, const std::string& key);
+  void schedule(Callback cb, Node* target, float interval, unsigned repeat, float delay,
+                const std::string& key);
   void unschedule(const std::string& key, const Node* target);
   void unscheduleAllForTarget(const Node* target);
   bool isScheduled(const std::string& key, const Node* target) const;

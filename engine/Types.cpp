@@ -73,7 +73,9 @@ Micros toMicros(double seconds) { return static_cast<Micros>(std::llround(second
 
 std::ostream& operator<<(std::ostream& os, const Vec2& v) { return os << "(" << v.x << ", " << v.y << ")"; }
 std::ostream& operator<<(std::ostream& os, const Size& s) { return os << s.width << " x " << s.height; }
-std::ostream& operator<<(std::ostream& os, const Rect& r) { return os << "[" << r.origin << " " << r.size << "]"; }
+std::ostream& operator<<(std::ostream& os, const Rect& r) {
+  return os << "[" << r.origin << " " << r.size << "]";
+}
 std::ostream& operator<<(std::ostream& os, const Color3B& c) {
   return os << "rgb(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
 }

@@ -73,7 +73,8 @@ void EngineTest::advance(double seconds) {
   for (int guard = 0; eng().director().now() < until && guard < 100000000; ++guard) {
     engine::Micros before = eng().director().now();
     frame();
-    if (eng().director().now() == before && (!eng().director().isAnimating() || eng().director().hasEnded())) break;
+    if (eng().director().now() == before && (!eng().director().isAnimating() || eng().director().hasEnded()))
+      break;
   }
 }
 
@@ -98,8 +99,12 @@ void EngineTest::touch(engine::TouchPhase phase, engine::Vec2 w, int id) {
 
 void EngineTest::press(engine::Vec2 d, int id) { touch(engine::TouchPhase::Began, toWindow(d, window), id); }
 void EngineTest::move(engine::Vec2 d, int id) { touch(engine::TouchPhase::Moved, toWindow(d, window), id); }
-void EngineTest::release(engine::Vec2 d, int id) { touch(engine::TouchPhase::Ended, toWindow(d, window), id); }
-void EngineTest::cancel(engine::Vec2 d, int id) { touch(engine::TouchPhase::Cancelled, toWindow(d, window), id); }
+void EngineTest::release(engine::Vec2 d, int id) {
+  touch(engine::TouchPhase::Ended, toWindow(d, window), id);
+}
+void EngineTest::cancel(engine::Vec2 d, int id) {
+  touch(engine::TouchPhase::Cancelled, toWindow(d, window), id);
+}
 
 void EngineTest::tap(engine::Vec2 d) {
   press(d);
