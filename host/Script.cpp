@@ -23,14 +23,14 @@ using Kind = Script::Command::Kind;
 constexpr float kDesignWidth = 1136;
 constexpr float kDesignHeight = 640;
 
-struct Spec {
+struct Syntax {
   const char* name;
   Kind kind;
   int minArgs;
   int maxArgs;  // -1: any number
 };
 
-const Spec kCommands[] = {
+const Syntax kCommands[] = {
     {"launch", Kind::Launch, 0, 0},
     {"wait", Kind::Wait, 1, 1},
     {"frames", Kind::Frames, 1, 1},
@@ -57,8 +57,8 @@ const Spec kCommands[] = {
     {"quit", Kind::Quit, 0, 0},
 };
 
-const Spec* findCommand(const std::string& name) {
-  for (const Spec& s : kCommands) {
+const Syntax* findCommand(const std::string& name) {
+  for (const Syntax& s : kCommands) {
     if (name == s.name) return &s;
   }
   return nullptr;
@@ -155,17 +155,17 @@ bool Script::load(const std::string& text, const std::string& source) {
 }
 
 bool Script::parseLine(const std::vector<std::string>& words, Command* c, std::string* why) const {
-  const Spec* spec = findCommand(words[0]);
+  const Syntax* syntax = findCommand(words[0]);
   auto fail = [why](const char* reason) {
     *why = reason;
     return false;
   };
-  if (!spec) return fail("unknown command");
+  if (!syntax) return fail("unknown command");
   int args = static_cast<int>(words.size()) - 1;
-  if (args < spec->minArgs || (spec->maxArgs >= 0 && args > spec->maxArgs)) {
+  if (args < syntax->minArgs || (syntax->maxArgs >= 0 && args > syntax->maxArgs)) {
     return fail("wrong number of arguments");
   }
-  c->kind = spec->kind;
+  c->kind = syntax->kind;
   c->words = words;
   const std::vector<std::string>& w = words;
   auto point = [&](size_t at, Point* p) {
