@@ -59,7 +59,8 @@ bool Menu::init() {
     pressed_ = nullptr;
     if (!item) return;
     item->unselected();
-    item->activate();
+    // An item taken out of the menu while the finger was down no longer answers.
+    if (item->getParent() == this) item->activate();
   };
   listener_->onTouchCancelled = [this](Touch*, Event*) {
     if (pressed_) pressed_->unselected();

@@ -102,6 +102,17 @@ TEST_F(EventDispatcherTest, AMenuItemShowsItsSelectedPictureWhilePressedAndCalls
   item->setEnabled(false);
   tapWindow({200, 200});
   EXPECT_EQ(senders.size(), 1u);
+
+  // An item taken out of its menu while pressed calls nothing when the finger lifts.
+  item->setEnabled(true);
+  RefPtr<MenuItemImage> keep(item);
+  pressWindow({200, 200});
+  frame();
+  item->removeFromParent();
+  releaseWindow({200, 200});
+  frame();
+  EXPECT_EQ(senders.size(), 1u);
+  EXPECT_EQ(item->getFile(), "button.png");
 }
 
 TEST_F(EventDispatcherTest, AMenuItemWhoseCallbackEndsTheSceneAndRemovesItsOwnMenu) {
