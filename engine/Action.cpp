@@ -316,27 +316,30 @@ float Ease::shape(Curve curve, float rate, float t) {
 
 void ActionManager::addAction(Action* action, Node* target) {
   if (!action || !target) return;
+  // Running it again starts it afresh: the earlier run of the same action ends here.
+  for (Entry& e : entries_)
+    if (e.action.get() == action) e.stopped = true;
   action->startWithTarget(target);
   entries_.push_back({RefPtr<Node>(target), RefPtr<Action>(action), Engine::get().director().frameCount()});
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
   for (Entry& e : entries_)
-    if (e.target.get() == target) e.action->markStopped();
+    if (e.target.get() == target) e.stopped = true;
   if (!updating_) compact();
 }
 
 size_t ActionManager::runningCount(const Node* target) const {
   size_t n = 0;
   for (const Entry& e : entries_)
-    if (e.target.get() == target && !e.action->isStopped() && !e.action->isDone()) ++n;
+    if (e.target.get() == target && !e.stopped && !e.action->isDone()) ++n;
   return n;
 }
 
 size_t ActionManager::totalCount() const {
   size_t n = 0;
   for (const Entry& e : entries_)
-    if (!e.action->isStopped() && !e.action->isDone()) ++n;
+    if (!e.stopped && !e.action->isDone()) ++n;
   return n;
 }
 
@@ -349,7 +352,7 @@ void ActionManager::update(Micros dt) {
     // A copy: the vector may grow while the action runs.
     Entry e = entries_[i];
     Action* a = e.action.get();
-    if (a->isStopped() || a->isDone() || !e.target->isRunning()) continue;
+    if (e.stopped || a->isDone() || !e.target->isRunning()) continue;
     // Started this frame, before the action step: it starts now, not a frame ago.
     a->advance(e.startedFrame == frame ? 0 : dt);
   }
@@ -359,7 +362,7 @@ void ActionManager::update(Micros dt) {
 
 void ActionManager::compact() {
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                [](const Entry& e) { return e.action->isStopped() || e.action->isDone(); }),
+                                [](const Entry& e) { return e.stopped || e.action->isDone(); }),
                  entries_.end());
 }
 

@@ -24,16 +24,10 @@ class Action : public Ref {
   virtual Micros duration() const { return 0; }
   bool isDone() const { return done_; }
   Node* getTarget() const { return target_; }
-  // Marked when stopped; the manager drops it once nothing steps it.
-  void markStopped() { stopped_ = true; }
-  bool isStopped() const { return stopped_; }
 
  protected:
   Node* target_ = nullptr;
   bool done_ = false;
-
- private:
-  bool stopped_ = false;
 };
 
 // An action that changes its node over a duration. It takes its start values when it
@@ -366,6 +360,8 @@ class ActionManager {
     RefPtr<Node> target;
     RefPtr<Action> action;
     uint64_t startedFrame;
+    // Stopped runs stay until nothing steps them; the action itself can run again.
+    bool stopped = false;
   };
   void compact();
   std::vector<Entry> entries_;

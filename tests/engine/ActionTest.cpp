@@ -165,6 +165,20 @@ TEST_F(ActionTest, RemovingWithCleanupStopsTheSubtreeButStoppingDoesNotStopChild
   EXPECT_EQ(child->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionTest, AnActionThatWasStoppedOrHasEndedRunsAgainFromItsStart) {
+  RefPtr<Action> move(MoveBy::create(1.0f, {10, 0}));
+  node->runAction(move.get());
+  advance(0.5);
+  node->stopAllActions();
+  node->runAction(move.get());
+  advance(2.0);
+  EXPECT_FLOAT_EQ(node->getPositionX(), 15);
+  node->runAction(move.get());
+  EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+  advance(2.0);
+  EXPECT_FLOAT_EQ(node->getPositionX(), 25);
+}
+
 TEST_F(ActionTest, ActionsOnAHiddenNodeKeepRunning) {
   node->setVisible(false);
   node->runAction(MoveBy::create(0.5f, {10, 0}));
