@@ -138,6 +138,37 @@ TEST_F(EventDispatcherTest, AMenuItemWhoseCallbackEndsTheSceneAndRemovesItsOwnMe
   EXPECT_EQ(eng().events().listenerCount(), 0u);
 }
 
+TEST_F(EventDispatcherTest, AFingerTheMenuClaimedAndAFreeOneGoTheirOwnWaysUpToTheirCancel) {
+  addImage("button.png", 100, 50);
+  addImage("button_on.png", 100, 50);
+  int pressed = 0;
+  auto* item = MenuItemImage::create("button.png", "button_on.png", [&](Ref*) { ++pressed; });
+  item->setPosition(200, 200);
+  layer->addChild(Menu::create(item));
+  auto note = [this](const char* what) {
+    return [this, what](const std::vector<Touch*>& t, Event*) {
+      for (Touch* touch : t) got.push_back(what + std::to_string(touch->getId()));
+    };
+  };
+  listener->onTouchesBegan = note("began ");
+  listener->onTouchesMoved = note("moved ");
+  listener->onTouchesCancelled = note("cancelled ");
+
+  pressWindow({200, 200}, 0);
+  pressWindow({600, 500}, 1);
+  frame();
+  EXPECT_EQ(item->getFile(), "button_on.png");
+  moveWindow({210, 200}, 0);
+  moveWindow({610, 500}, 1);
+  frame();
+  cancel({210, 200}, 0);
+  cancel({610, 500}, 1);
+  frame();
+  EXPECT_EQ(got, (std::vector<std::string>{"began 1", "moved 1", "cancelled 1"}));
+  EXPECT_EQ(item->getFile(), "button.png");
+  EXPECT_EQ(pressed, 0);
+}
+
 TEST_F(EventDispatcherTest, SeveralFingersAndAnEmptyEvent) {
   pressWindow({10, 10}, 0);
   pressWindow({20, 20}, 1);
