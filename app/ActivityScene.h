@@ -26,6 +26,8 @@ class ActivityScene : public engine::Layer {
     if (!layer) return nullptr;
     layer->windowSize = engine::director().getWinSize();
     if (!layer->init()) {
+      // What the setup started holds the layer: stop it, or the layer never goes.
+      layer->cleanup();
       layer->release();
       return nullptr;
     }

@@ -1,4 +1,5 @@
 #include "app/NativeCallback.h"
+#include "engine/Action.h"
 #include "app/SceneManager.h"
 #include "tests/app/AppTest.h"
 
@@ -13,10 +14,17 @@ class StandInActivity : public ActivityScene {
   }
 };
 
+// Fails late in its setup, after it has started what would hold it alive.
 class FailingActivity : public ActivityScene {
  public:
   static FailingActivity* create() { return createLayer<FailingActivity>(); }
-  bool init() override { return false; }
+  bool init() override {
+    if (!initFrame()) return false;
+    addChild(engine::Sprite::create("child.png"));
+    runAction(engine::RepeatForever::create(engine::DelayTime::create(1.0f)));
+    schedule([](float) {}, 1.0f, "tick");
+    return false;
+  }
 };
 
 class KeeperActivity : public ActivityScene {
