@@ -56,7 +56,8 @@ void Scheduler::update(Micros dt) {
     t->untilNext -= dt;
     while (!t->removed && t->untilNext <= 0) {
       if (t->callsLeft != kRepeatForever && --t->callsLeft == 0) t->removed = true;
-      float seconds = static_cast<float>(toSeconds(t->interval));
+      // An every-frame timer is handed the frame's time; others their interval.
+      float seconds = static_cast<float>(toSeconds(t->interval == 0 ? dt : t->interval));
       // Keep the callable alive: the call may replace or remove its own timer.
       Callback cb = t->callback;
       cb(seconds);

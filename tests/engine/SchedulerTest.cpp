@@ -90,3 +90,11 @@ TEST_F(SchedulerTest, RemovedWithItsTarget) {
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(eng().scheduler().count(), 0u);
 }
+
+TEST_F(SchedulerTest, AnEveryFrameTimerIsHandedTheFramesTime) {
+  std::vector<float> handed;
+  scene->schedule([&](float dt) { handed.push_back(dt); }, 0, "every");
+  advance(0.05);
+  ASSERT_EQ(handed.size(), 3u);
+  for (float dt : handed) EXPECT_NEAR(dt, 1.0 / 60, 1e-6);
+}
