@@ -39,10 +39,7 @@ class AppTest : public EngineTest {
   // A scene with this layer, run as the root.
   void runRoot(engine::Layer* layer) {
     ASSERT_NE(layer, nullptr);
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(layer);
-    eng().director().runWithScene(scene);
-    frame();
+    runScene(layer);
   }
 
   // A fresh chooser at the root, on the page the globals name.

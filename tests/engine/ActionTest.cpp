@@ -10,9 +10,7 @@ class ActionTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    scene = Scene::create();
-    eng().director().runWithScene(scene);
-    frame();
+    scene = runScene();
     node = Sprite::create("n.png");
     scene->addChild(node);
   }

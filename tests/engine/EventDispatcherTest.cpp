@@ -10,11 +10,8 @@ class EventDispatcherTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    scene = Scene::create();
     layer = Layer::create();
-    scene->addChild(layer);
-    eng().director().runWithScene(scene);
-    frame();
+    scene = runScene(layer);
     listener = EventListenerTouchAllAtOnce::create();
     listener->onTouchesBegan = [this](const std::vector<Touch*>& t, Event*) {
       got.push_back("began " + std::to_string(t.size()));

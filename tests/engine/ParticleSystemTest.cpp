@@ -21,11 +21,7 @@ class ParticleSystemTest : public EngineTest {
     addAsset("fire.plist", kFire);
     runScene();
   }
-  void runScene() {
-    scene = Scene::create();
-    eng().director().runWithScene(scene);
-    frame();
-  }
+  void runScene() { scene = EngineTest::runScene(); }
   Scene* scene = nullptr;
 };
 

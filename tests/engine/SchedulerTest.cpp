@@ -9,9 +9,7 @@ class SchedulerTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    scene = Scene::create();
-    eng().director().runWithScene(scene);
-    frame();
+    scene = runScene();
   }
   Scene* scene = nullptr;
   std::vector<Micros> at;

@@ -515,12 +515,9 @@ TEST_F(MoleHoleRoundTest, FromTheChooserThroughAWinAndATimeOutAndBack) {
   addImage("Level_Screen_icon_12.png", 150, 150);
   LevelScreen_Status = 2;
   Next_Index_XMas = 2;
-  engine::Scene* root = engine::Scene::create();
   LevelScreen* chooser = LevelScreen::create();
   ASSERT_NE(chooser, nullptr);
-  root->addChild(chooser);
-  eng().director().runWithScene(root);
-  frame();
+  runScene(chooser);
   scriptRand({kind(2)});
   eng().platform().seed(77);
 

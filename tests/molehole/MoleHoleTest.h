@@ -41,10 +41,7 @@ class MoleHoleTest : public EngineTest {
     MoleHoleScreen* game = MoleHoleScreen::create();
     EXPECT_NE(game, nullptr);
     if (!game) return nullptr;
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(game);
-    eng().director().runWithScene(scene);
-    frame();
+    runScene(game);
     return game;
   }
 

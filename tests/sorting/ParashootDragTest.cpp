@@ -435,10 +435,7 @@ TEST_F(ParashootTest, TheClockEndingInTheLastFlyAwayStacksBothPopups) {
 TEST_F(ParashootTest, RestartReplacesTheGameAndTheWayBackEndsOnTheChooser) {
   LevelScreen_Status = 1;
   Next_Index_XMas = 2;
-  engine::Scene* root = engine::Scene::create();
-  root->addChild(LevelScreen::create());
-  eng().director().runWithScene(root);
-  frame();
+  runScene(LevelScreen::create());
   scriptArc4(plainRound());
   SceneManager::OnParashoot();
   frame();

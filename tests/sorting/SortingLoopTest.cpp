@@ -11,10 +11,7 @@ class SortingLoopTest : public SortingTest {
 
   // The chooser at the root, and the size game opened from its icon 8.
   engine::Scene* openFromTheChooser() {
-    engine::Scene* root = engine::Scene::create();
-    root->addChild(LevelScreen::create());
-    eng().director().runWithScene(root);
-    frame();
+    engine::Scene* root = runScene(LevelScreen::create());
     SceneManager::OnSorted_By_Size();
     frame();
     return root;

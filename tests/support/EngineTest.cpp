@@ -144,6 +144,14 @@ std::vector<std::string> EngineTest::events(const std::string& kind) const { ret
 
 void EngineTest::clearLog() { eng().log().clear(); }
 
+engine::Scene* EngineTest::runScene(engine::Node* content) {
+  engine::Scene* scene = engine::Scene::create();
+  if (content) scene->addChild(content);
+  eng().director().runWithScene(scene);
+  frame();
+  return scene;
+}
+
 engine::Scene* EngineTest::running() const { return eng().director().getRunningScene(); }
 
 namespace {

@@ -56,6 +56,8 @@ class EngineTest : public ::testing::Test {
   std::vector<std::string> events(const std::string& kind) const;
   void clearLog();
 
+  // A new scene (holding the node, when one is given) run as the first scene, and one frame.
+  engine::Scene* runScene(engine::Node* content = nullptr);
   engine::Scene* running() const;
   // Depth-first, in drawing order, from the running scene (or a given root).
   std::vector<engine::Node*> findAll(const std::function<bool(engine::Node*)>& pred,
