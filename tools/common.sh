@@ -8,6 +8,7 @@ PLAYROOM_PACKAGES=(
   libgtest-dev libbenchmark-dev
   libpng-dev libplist-dev libfreetype-dev
   openjdk-17-jdk-headless
+  clang-format
   # The label tests measure text with a real font, and skip without it.
   fonts-dejavu-core
 )
