@@ -44,7 +44,7 @@ void RenderTexture::clear(float r, float g, float b, float a) {
 }
 
 void RenderTexture::visit(Node* node) {
-  if (drawing_) Renderer(&image_).drawInWorld(node);
+  if (drawing_) Renderer(&image_, &tints_).drawInWorld(node);
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName, SaveCallback callback) {

@@ -49,6 +49,7 @@ class RenderTexture : public Node {
 
  private:
   Bitmap image_;
+  TintCache tints_;
   bool drawing_ = false;
 };
 

@@ -143,11 +143,16 @@ constexpr double kFixedOne = 4294967296.0;
 // Where SSE2 is there, the arithmetic of a row runs two pixels a step in 16-bit lanes; the
 // results are the same as the plain loops' below.
 #if defined(__SSE2__)
+// div255 of eight lanes: (x + 128) * 257 >> 16 is the same for x up to 255 * 255.
 inline __m128i div255x8(__m128i x) {
-  x = _mm_add_epi16(x, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 inline __m128i alphas(__m128i p16) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(p16, 0xff), 0xff); }
+// Whether the alphas of four pixels all equal those of `want` (all 255 or all 0).
+inline bool allAlphas(__m128i pixels, __m128i want) {
+  const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  return (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(pixels, alphaBits), want)) & 0x8888) == 0x8888;
+}
 #endif
 
 // Tints and fades n pixels in place: each channel times the paint's, over 255.
@@ -169,28 +174,26 @@ inline void modulate(uint8_t* p, int n, Paint paint) {
     for (int c = 0; c < 4; ++c) p[i * 4 + c] = uint8_t(div255(p[i * 4 + c] * by[c]));
 }
 
-inline bool allOpaque(const uint8_t* d, int n) {
-  int i = 0;
-  bool opaque = true;
-#if defined(__SSE2__)
-  __m128i all = _mm_set1_epi8(-1);
-  for (; i + 4 <= n; i += 4)
-    all = _mm_and_si128(all, _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4)));
-  opaque = (_mm_movemask_epi8(_mm_cmpeq_epi8(all, _mm_set1_epi8(-1))) & 0x8888) == 0x8888;
-#endif
-  for (; i < n; ++i) opaque &= d[i * 4 + 3] == 255;
-  return opaque;
-}
-
-// Source-over onto opaque pixels: d = s a + d (1 - a), and the alpha stays 255.
-inline void blendOverOpaque(uint8_t* __restrict d, const uint8_t* __restrict s, int n) {
+// Source-over of n gathered pixels onto a row. Four at a time where SSE2 is there: clear
+// texels leave the row alone, solid ones replace it, and onto opaque pixels the blend is
+// d = s a + d (1 - a) with the alpha staying 255; any other four go pixel by pixel.
+inline void blendSpan(uint8_t* __restrict d, const uint8_t* __restrict s, int n) {
   int i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
-  const __m128i opaqueAlpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u));
   for (; i + 4 <= n; i += 4) {
     __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4));
+    if (allAlphas(src, alphaBits)) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), src);
+      continue;
+    }
+    if (allAlphas(src, zero)) continue;
     __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
+    if (!allAlphas(dst, alphaBits)) {
+      for (int k = i; k < i + 4; ++k) blend(d + k * 4, s[k * 4], s[k * 4 + 1], s[k * 4 + 2], s[k * 4 + 3]);
+      continue;
+    }
     __m128i out[2];
     for (int k = 0; k < 2; ++k) {
       __m128i s16 = k ? _mm_unpackhi_epi8(src, zero) : _mm_unpacklo_epi8(src, zero);
@@ -199,13 +202,10 @@ inline void blendOverOpaque(uint8_t* __restrict d, const uint8_t* __restrict s, 
       out[k] = div255x8(_mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a))));
     }
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4),
-                     _mm_or_si128(_mm_packus_epi16(out[0], out[1]), opaqueAlpha));
+                     _mm_or_si128(_mm_packus_epi16(out[0], out[1]), alphaBits));
   }
 #endif
-  for (; i < n; ++i) {
-    uint32_t a = s[i * 4 + 3], ia = 255 - a;
-    for (int c = 0; c < 3; ++c) d[i * 4 + c] = uint8_t(div255(s[i * 4 + c] * a + d[i * 4 + c] * ia));
-  }
+  for (; i < n; ++i) blend(d + i * 4, s[i * 4], s[i * 4 + 1], s[i * 4 + 2], s[i * 4 + 3]);
 }
 
 // One row of a node: its texels gathered into `painted`, tinted and faded by the node's
@@ -226,13 +226,35 @@ void fillSpan(uint8_t* __restrict d, uint8_t* __restrict painted, int n, int64_t
     }
   }
   if (!paint.plain()) modulate(painted, n, paint);
-  if (allOpaque(d, n)) {
-    blendOverOpaque(d, painted, n);
-    return;
-  }
-  for (int i = 0; i < n; ++i) {
-    const uint8_t* q = painted + i * 4;
-    blend(d + i * 4, q[0], q[1], q[2], q[3]);
+  blendSpan(d, painted, n);
+}
+
+// An unturned picture (scaled or flipped only), a stamp's usual case: every row reads the
+// same columns, and target rows over the same texel row look alike, so a row of texels is
+// gathered and tinted once. It picks the texels the general path below picks.
+template <class Sample>
+void fillUnturned(Bitmap* target, const Matrix& a, int x0, int x1, int y0, int y1, int texW, int texH,
+                  uint8_t* __restrict painted, Paint paint, Sample sample) {
+  int from = x0, to = x1;
+  double s0 = a.a * 0.5 + a.tx;
+  narrow(s0, a.a, 0, texW, &from, &to);
+  if (from >= to) return;
+  int n = to - from;
+  std::vector<int> cols(n);
+  int64_t s = std::llround((s0 + a.a * from) * kFixedOne), ds = std::llround(a.a * kFixedOne);
+  for (int i = 0; i < n; ++i, s += ds) cols[i] = std::clamp(static_cast<int>(s >> 32), 0, texW - 1);
+  int gathered = -1;
+  for (int y = y0; y < y1; ++y) {
+    double t0 = a.d * (y + 0.5) + a.ty;
+    if (!(t0 >= 0 && t0 < texH)) continue;
+    int row = std::clamp(static_cast<int>(std::llround(t0 * kFixedOne) >> 32), 0, texH - 1);
+    if (row != gathered) {
+      const int* col = cols.data();
+      for (int i = 0; i < n; ++i) std::memcpy(painted + i * 4, sample(col[i], row), 4);
+      if (!paint.plain()) modulate(painted, n, paint);
+      gathered = row;
+    }
+    blendSpan(target->row(y) + static_cast<size_t>(from) * 4, painted, n);
   }
 }
 
@@ -259,6 +281,10 @@ void fillContent(Bitmap* target, const Affine& nodeToTarget, Size content, int t
   int x1 = static_cast<int>(std::clamp(std::ceil(double(box.maxX())), 0.0, double(target->width())));
   int64_t ds = std::llround(a.a * kFixedOne), dt = std::llround(a.b * kFixedOne);
   std::vector<uint8_t> painted(static_cast<size_t>(std::max(x1 - x0, 0)) * 4);
+  if (a.b == 0 && a.c == 0) {
+    fillUnturned(target, a, x0, x1, y0, y1, texW, texH, painted.data(), paint, sample);
+    return;
+  }
   for (int y = y0; y < y1; ++y) {
     double cy = y + 0.5;
     double s0 = a.a * 0.5 + a.c * cy + a.tx, t0 = a.b * 0.5 + a.d * cy + a.ty;
@@ -311,6 +337,26 @@ void drawPlaceholder(Bitmap* target, const Affine& nodeToTarget, Size content, P
 
 }  // namespace
 
+const std::vector<uint8_t>* TintCache::find(Texture* texture, Color3B color, uint8_t opacity) {
+  // 1 MB a copy at most, four copies.
+  constexpr size_t kMaxTexels = 512 * 512, kEntries = 4;
+  for (const Entry& e : entries_)
+    if (e.texture == texture && e.color == color && e.opacity == opacity) return &e.texels;
+  const std::vector<uint8_t>& pixels = texture->pixels();
+  if (pixels.empty() || pixels.size() / 4 > kMaxTexels) return nullptr;
+  Entry entry{texture, color, opacity, pixels};
+  modulate(entry.texels.data(), static_cast<int>(pixels.size() / 4),
+           Paint{color.r, color.g, color.b, opacity});
+  if (entries_.size() < kEntries) {
+    entries_.push_back(std::move(entry));
+    return &entries_.back().texels;
+  }
+  Entry& oldest = entries_[next_];
+  next_ = (next_ + 1) % kEntries;
+  oldest = std::move(entry);
+  return &oldest.texels;
+}
+
 void Renderer::draw(Node* node, const Affine& parentToTarget) {
   if (!node || !node->isVisible()) return;
   Affine m = parentToTarget * node->nodeToParentTransform();
@@ -351,8 +397,16 @@ void Renderer::drawSelf(Node* node, const Affine& m) {
       drawPlaceholder(target_, m, content, paint);
       return;
     }
+    // Tinting a copy once spares tinting each texel at each draw.
+    const std::vector<uint8_t>* texels = &pixels;
+    const std::vector<uint8_t>* tinted =
+        tints_ && !paint.plain() ? tints_->find(texture, c, paint.a) : nullptr;
+    if (tinted) {
+      texels = tinted;
+      paint = Paint{255, 255, 255, 255};
+    }
     // Textures keep their top row first.
-    ImageSampler sampler{pixels.data() + static_cast<size_t>(h - 1) * w * 4, -static_cast<ptrdiff_t>(w) * 4,
+    ImageSampler sampler{texels->data() + static_cast<size_t>(h - 1) * w * 4, -static_cast<ptrdiff_t>(w) * 4,
                          w, h};
     drawImage(target_, m, content, sampler, sprite->isFlippedX(), sprite->isFlippedY(), paint);
   } else if (auto* label = dynamic_cast<Label*>(node)) {

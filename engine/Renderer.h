@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Texture.h"
 #include "engine/Types.h"
 
 namespace engine {
@@ -40,6 +41,25 @@ class Bitmap {
   std::vector<uint8_t> data_;
 };
 
+// Tinted and faded copies of the pictures a target is painted with again and again, as a
+// brush stamps one picture in one colour: a few small ones kept, the oldest dropped first.
+class TintCache {
+ public:
+  // The texture's texels (top row first) times the colour and opacity; null when the picture
+  // is too large to keep or has no texels.
+  const std::vector<uint8_t>* find(Texture* texture, Color3B color, uint8_t opacity);
+
+ private:
+  struct Entry {
+    RefPtr<Texture> texture;
+    Color3B color;
+    uint8_t opacity;
+    std::vector<uint8_t> texels;
+  };
+  std::vector<Entry> entries_;
+  size_t next_ = 0;
+};
+
 // Draws node trees into a Bitmap in software: sprites, labels and render textures with
 // anchor, per-axis scale, rotation, flip, opacity and colour tint; nearest sampling;
 // source-over blending with straight alpha. A hidden node hides its subtree. Opacity and
@@ -47,7 +67,8 @@ class Bitmap {
 // Children of negative z-order are drawn under their parent, the others over it.
 class Renderer {
  public:
-  explicit Renderer(Bitmap* target) : target_(target) {}
+  // Tinted copies come from `tints` when given.
+  explicit Renderer(Bitmap* target, TintCache* tints = nullptr) : target_(target), tints_(tints) {}
 
   // Draws the node and its subtree; parentToTarget maps the node's parent space to the
   // target's pixels (one unit a pixel, origin at the bottom left).
@@ -64,6 +85,7 @@ class Renderer {
   void drawSelf(Node* node, const Affine& nodeToTarget);
 
   Bitmap* target_;
+  TintCache* tints_;
 };
 
 // A label's text drawn with FreeType into a picture of the label's content size (rounded up),

@@ -121,6 +121,50 @@ TEST_F(RenderTextureTest, PaintingAndErasingAStrokeOnWhitePaper) {
   EXPECT_EQ(paper->getImage(), blank);
 }
 
+TEST_F(RenderTextureTest, StampsOfChangingColourAndOpacityDrawAsTheyDoOutsideATarget) {
+  // A soft brush whose texels take every alpha.
+  std::vector<uint8_t> soft;
+  for (int i = 0; i < 64; ++i)
+    soft.insert(soft.end(), {uint8_t(255 - i), 255, uint8_t(i * 4), uint8_t(i * 4 + 3)});
+  ASSERT_TRUE(png::write(assetDir + "/brush.png", 8, 8, soft));
+  addImage("dot.png", 3, 3, {200, 100, 50, 255});
+  RenderTexture* paper = RenderTexture::create(40, 20);
+
+  // Many paints, each seen again some stamps later, two pictures, and the pictures dropped
+  // from the texture cache between the strokes.
+  struct Stamp {
+    const char* file;
+    Color3B tint;
+    uint8_t opacity;
+  };
+  const Stamp stamps[] = {
+      {"brush.png", {0, 24, 255}, 255}, {"brush.png", {254, 0, 0}, 255},
+      {"brush.png", {0, 24, 255}, 128}, {"dot.png", {0, 24, 255}, 255},
+      {"brush.png", {13, 254, 1}, 255}, {"brush.png", {255, 180, 0}, 255},
+      {"brush.png", {0, 24, 255}, 255}, {"brush.png", {255, 255, 255}, 255},
+      {"dot.png", {85, 85, 85}, 60},    {"brush.png", {254, 0, 0}, 255},
+  };
+  for (int stroke = 0; stroke < 2; ++stroke) {
+    // Half-clear paper, then opaque paper.
+    paper->clear(1, 1, 1, stroke ? 1 : 0.5f);
+    Bitmap expected = paper->getImage();
+    paper->begin();
+    for (int i = 0; i < static_cast<int>(std::size(stamps)); ++i) {
+      const Stamp& s = stamps[i];
+      RefPtr<Sprite> stamp(Sprite::create(s.file));
+      stamp->setColor(s.tint);
+      stamp->setOpacity(s.opacity);
+      stamp->setScale(1.5f);
+      stamp->setPosition(5.3f + 3.1f * i, 6.2f + i % 3 * 4);
+      paper->visit(stamp.get());
+      Renderer(&expected).draw(stamp.get());
+      EXPECT_EQ(paper->getImage(), expected) << "stroke " << stroke << ", stamp " << i;
+    }
+    paper->end();
+    eng().textures().removeAllTextures();
+  }
+}
+
 TEST_F(RenderTextureTest, DrawnAsANodeItShowsItsPixelsOneToOne) {
   const std::vector<std::string> pattern{"RGB.", "YCM.", "W.KR"};
   RenderTexture* rt = RenderTexture::create(4, 3);

@@ -264,3 +264,59 @@ TEST_F(RendererTest, APictureOfTheRunningSceneShowsWhatTheWindowShows) {
   ASSERT_TRUE(png::read(path, &w, &h, &rgba));
   EXPECT_EQ(Bitmap::fromTopDown(w, h, rgba), picture);
 }
+
+TEST_F(RendererTest, AnUnturnedPictureDrawsAsTheTurnedPathDrawsIt) {
+  // Every alpha kind side by side: clear, faint, half, solid, in fours and alone.
+  const int w = 9, h = 7;
+  std::vector<uint8_t> texels;
+  const uint8_t alphas[] = {0, 0, 0, 0, 255, 255, 255, 255, 128, 0, 255, 40, 128};
+  for (int i = 0; i < w * h; ++i)
+    texels.insert(texels.end(), {uint8_t(i * 37), uint8_t(255 - i * 11), uint8_t(i * 5), alphas[i % 13]});
+  ASSERT_TRUE(png::write(assetDir + "/stamp.png", w, h, texels));
+  // Paper of opaque, clear and half-clear pixels, in runs long enough for four-pixel steps.
+  Bitmap paper(40, 30);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      uint8_t a = (x / 6 + y / 5) % 3 == 0 ? 255 : (x / 6 + y / 5) % 3 == 1 ? 0 : 90;
+      paper.setPixel(x, y, {uint8_t(x * 6), uint8_t(y * 8), 200, a});
+    }
+  }
+
+  struct Case {
+    Vec2 position, scale;
+    bool flipX;
+    Color3B tint;
+    uint8_t opacity;
+  };
+  // Pixel centres stay clear of the edges between texels, so that the rounding of the half
+  // turn below cannot change which texel a pixel reads.
+  const Case cases[] = {
+      {{20.1f, 15.1f}, {1.5f, 1.5f}, false, {0, 24, 255}, 255},
+      {{20.1f, 15.1f}, {1.5f, 1.5f}, true, {255, 255, 255}, 255},
+      {{12.3f, 9.6f}, {1, 1}, false, {255, 180, 0}, 200},
+      {{20.1f, 15.9f}, {2.3f, 0.6f}, true, {105, 52, 10}, 120},
+      // Partly off the paper on the left and at the top.
+      {{1.1f, 28.1f}, {3.1f, 3.1f}, false, {255, 255, 255}, 77},
+  };
+  for (const Case& c : cases) {
+    Sprite* unturned = Sprite::create("stamp.png");
+    Sprite* turned = Sprite::create("stamp.png");
+    for (Sprite* s : {unturned, turned}) {
+      s->setPosition(c.position);
+      s->setScale(c.scale.x, c.scale.y);
+      s->setColor(c.tint);
+      s->setOpacity(c.opacity);
+    }
+    unturned->setFlippedX(c.flipX);
+    // Flipped both ways and turned half round about its centre, it shows the same picture,
+    // but the turn's sine is not quite zero, so it is drawn the general way.
+    turned->setFlippedX(!c.flipX);
+    turned->setFlippedY(true);
+    turned->setRotation(180);
+    Bitmap a = paper, b = paper;
+    Renderer(&a).draw(unturned);
+    Renderer(&b).draw(turned);
+    EXPECT_FALSE(a == paper) << c.position;
+    EXPECT_EQ(a, b) << c.position << " scale " << c.scale;
+  }
+}
