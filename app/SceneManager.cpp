@@ -29,8 +29,7 @@ void SceneManager::openActivity(const LayerFactory& factory, bool pushOverRunnin
   }
 }
 
-// The activities whose scenes are not in the tree yet open nothing; each becomes one line,
-// e.g. open(&MoleHoleScreen::create), once its scene builds.
+// Activities whose scenes are not built yet open nothing: no scene is pushed.
 void SceneManager::OnPlayArea() {}
 void SceneManager::OnAnimal_Sound_Learn() {}
 void SceneManager::OnVehicleLearn() {}
