@@ -71,19 +71,26 @@ void ActivityScene::CallPartical(Vec2 position, const char* plistFile) {
 
 void ActivityScene::particleBurst(Vec2 position, const char* plistFile, int zOrder, float scale,
                                   float seconds) {
-  engine::ParticleSystem* burst = engine::ParticleSystem::create(plistFile);
+  engine::ParticleSystem* burst = addParticle(position, plistFile, zOrder, scale);
   if (!burst) return;
-  burst->setVisible(true);
-  addChild(burst, zOrder);
-  burst->setPosition(position);
-  burst->setScale(scale);
-  partical = burst;
   // A newer burst may have taken the member by the time this one goes.
   auto forget = engine::CallFunc::create([this, burst] {
     if (partical == burst) partical = nullptr;
   });
   burst->runAction(
       engine::Sequence::create(engine::DelayTime::create(seconds), forget, engine::RemoveSelf::create()));
+}
+
+engine::ParticleSystem* ActivityScene::addParticle(Vec2 position, const char* plistFile, int zOrder,
+                                                   float scale) {
+  engine::ParticleSystem* burst = engine::ParticleSystem::create(plistFile);
+  if (!burst) return nullptr;
+  burst->setVisible(true);
+  addChild(burst, zOrder);
+  burst->setPosition(position);
+  burst->setScale(scale);
+  partical = burst;
+  return burst;
 }
 
 Vec2 ActivityScene::designPoint(float x, float y) const { return Vec2(x * designScale.x, y * designScale.y); }

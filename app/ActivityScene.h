@@ -65,6 +65,8 @@ class ActivityScene : public engine::Layer {
   void addBackKeyListener();
   // A particle system at a layer point, removed after a wait; it becomes the newest burst.
   void particleBurst(engine::Vec2 position, const char* plistFile, int zOrder, float scale, float seconds);
+  // The same burst, left in the layer; null when the property list cannot be read.
+  engine::ParticleSystem* addParticle(engine::Vec2 position, const char* plistFile, int zOrder, float scale);
 
   // A design point placed on the layer: design x designScale.
   engine::Vec2 designPoint(float x, float y) const;

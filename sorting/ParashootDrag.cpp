@@ -101,13 +101,7 @@ void Parashoot::deliver(int slot) {
 }
 
 void Parashoot::CallPartical(Vec2 position, const char* plistFile) {
-  engine::ParticleSystem* burst = engine::ParticleSystem::create(plistFile);
-  if (!burst) return;
-  burst->setVisible(true);
-  addChild(burst, 500);
-  burst->setPosition(position);
-  burst->setScale(minScale);
-  partical = burst;
+  addParticle(position, plistFile, 500, minScale);
 }
 
 void Parashoot::nextObject(int slot) {
