@@ -221,3 +221,23 @@ TEST_F(ActionTest, FadeTintJumpAndFlip) {
   EXPECT_EQ(node->getPosition(), Vec2(100, 0));
   EXPECT_TRUE(node->isFlippedX());
 }
+
+TEST_F(ActionTest, AFiniteRepeatEndsOnItsLastPassAndHandsOnTheRest) {
+  // A messenger-style loop: the frames 2, 1 with a wait before them, three passes.
+  node->runAction(Sequence::create(
+      Repeat::create(Sequence::create(DelayTime::create(0.1f), Animate::create({"s_2.png", "s_1.png"}, 0.2f)),
+                     3),
+      mark("after"), JumpTo::create(0.5f, {40, 10}, 30, 1)));
+  Micros start = eng().director().now();
+  advance(0.15);
+  EXPECT_EQ(node->getFile(), "s_2.png");
+  advance(0.2);
+  EXPECT_EQ(node->getFile(), "s_1.png");
+  advance(1.2);
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_GE(marks[0].second - start, toMicros(1.5));
+  EXPECT_LT(marks[0].second - start, toMicros(1.5 + 1.0 / 60));
+  EXPECT_EQ(node->getFile(), "s_1.png");
+  advance(1.0);
+  EXPECT_EQ(node->getPosition(), Vec2(40, 10));
+}

@@ -130,3 +130,40 @@ TEST_F(NodeTest, ConversionGoesThroughTheWholeChain) {
   a->addChild(b);
   EXPECT_EQ(b->convertToNodeSpace({140, 90}), Vec2(10, 10));
 }
+
+TEST_F(NodeTest, ChildrenByTagAndNameAndRemovalWhileWalkingACopy) {
+  Scene* scene = runScene();
+  Node* parent = Node::create();
+  scene->addChild(parent);
+  Sprite* a = Sprite::create("a.png");
+  Sprite* b = Sprite::create("b.png");
+  Node* c = Node::create();
+  parent->addChild(a, 2, 7);
+  parent->addChild(b, 1, 7);
+  parent->addChild(c, 0, "rig");
+  for (Node* n : {static_cast<Node*>(a), static_cast<Node*>(b), c})
+    n->runAction(RepeatForever::create(RotateBy::create(1.0f, 90)));
+  // The first in drawing order wins a shared tag.
+  EXPECT_EQ(parent->getChildByTag(7), b);
+  EXPECT_EQ(parent->getChildByName("rig"), c);
+  EXPECT_EQ(parent->getChildByTag(99), nullptr);
+  EXPECT_EQ(parent->getChildByName("none"), nullptr);
+
+  parent->removeChildByTag(7);
+  EXPECT_EQ(b->getParent(), nullptr);
+  EXPECT_EQ(eng().actions().runningCount(b), 0u);
+  EXPECT_EQ(parent->getChildByTag(7), a);
+
+  // Hide and remove every sprite of a copy of the list; the rest stays and keeps running.
+  std::vector<RefPtr<Node>> copy = parent->getChildren();
+  for (RefPtr<Node>& n : copy) {
+    if (auto* sprite = dynamic_cast<Sprite*>(n.get())) {
+      sprite->setVisible(false);
+      sprite->removeFromParent();
+    }
+  }
+  ASSERT_EQ(parent->getChildrenCount(), 1u);
+  EXPECT_EQ(parent->getChildren()[0], c);
+  EXPECT_EQ(eng().actions().runningCount(a), 0u);
+  EXPECT_EQ(eng().actions().runningCount(c), 1u);
+}
