@@ -36,7 +36,8 @@ bool decode(FILE* file, png_uint_32* width, png_uint_32* height, std::vector<uin
   if (setjmp(png_jmpbuf(png))) {
     // A file cut after a whole header still has its size: the width is set only once the
     // header has checked out.
-    bool sized = !rgba && png_get_image_width(png, info) > 0;
+    bool sized = !rgba && png_get_image_width(png, info) > 0 && png_get_image_width(png, info) <= kMaxSide &&
+                 png_get_image_height(png, info) <= kMaxSide;
     if (sized) {
       *width = png_get_image_width(png, info);
       *height = png_get_image_height(png, info);
@@ -50,6 +51,12 @@ bool decode(FILE* file, png_uint_32* width, png_uint_32* height, std::vector<uin
   png_read_info(png, info);
   *width = png_get_image_width(png, info);
   *height = png_get_image_height(png, info);
+  // The header alone can claim any size; a picture larger than we would ever decode is refused
+  // here too, or a size-only read would make a huge node of it.
+  if (*width == 0 || *height == 0 || *width > kMaxSide || *height > kMaxSide) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
 
   if (rgba) {
     // Everything to 8-bit RGBA: palette and gray expanded, 16 bits cut, alpha added.

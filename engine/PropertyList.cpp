@@ -21,6 +21,55 @@ bool readFile(const std::string& path, std::string* bytes) {
   return !in.bad() && !bytes->empty() && bytes->size() <= kMaxFileSize;
 }
 
+uint64_t readBigEndian(const std::string& bytes, size_t at, size_t width) {
+  uint64_t value = 0;
+  for (size_t i = 0; i < width; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+// The property-list library asserts, and so aborts even a release build, when a key or a
+// string it hands out holds a NUL byte. Such a list is refused before the library parses it:
+// no XML text holds a NUL, and in the binary form every string object is looked at. A binary
+// list whose tables point outside the file is refused too; the library would refuse it anyway.
+bool textCanHoldNul(const std::string& bytes) {
+  static const char kMagic[] = "bplist00";
+  if (bytes.compare(0, sizeof kMagic - 1, kMagic) != 0) return bytes.find('\0') != std::string::npos;
+
+  constexpr size_t kTrailer = 32;
+  if (bytes.size() < sizeof kMagic - 1 + kTrailer) return true;
+  const size_t trailer = bytes.size() - kTrailer;
+  const size_t offsetSize = static_cast<uint8_t>(bytes[trailer + 6]);
+  const uint64_t objects = readBigEndian(bytes, trailer + 8, 8);
+  const uint64_t table = readBigEndian(bytes, trailer + 24, 8);
+  if (offsetSize < 1 || offsetSize > 8 || table > trailer || objects > (trailer - table) / offsetSize)
+    return true;
+  for (uint64_t i = 0; i < objects; ++i) {
+    uint64_t at = readBigEndian(bytes, table + i * offsetSize, offsetSize);
+    if (at >= trailer) return true;
+    const uint8_t marker = static_cast<uint8_t>(bytes[at]);
+    const int kind = marker >> 4;
+    // 5: ASCII, 6: UTF-16, 7: UTF-8 strings; a length of 15 means an integer object follows.
+    if (kind < 5 || kind > 7) continue;
+    uint64_t length = marker & 0x0F;
+    ++at;
+    if (length == 0x0F) {
+      if (at >= trailer) return true;
+      const uint8_t intMarker = static_cast<uint8_t>(bytes[at]);
+      const size_t width = size_t(1) << (intMarker & 0x0F);
+      if (intMarker >> 4 != 1 || width > 8 || at + 1 + width > trailer) return true;
+      length = readBigEndian(bytes, at + 1, width);
+      at += 1 + width;
+    }
+    const uint64_t unit = kind == 6 ? 2 : 1;
+    if (length > (trailer - at) / unit) return true;
+    for (uint64_t c = 0; c < length; ++c) {
+      const size_t p = at + c * unit;
+      if (bytes[p] == 0 && (unit == 1 || bytes[p + 1] == 0)) return true;
+    }
+  }
+  return false;
+}
+
 // Owns a parsed tree.
 struct Tree {
   plist_t root = nullptr;
@@ -37,6 +86,14 @@ bool readPropertyList(const std::string& path, std::map<std::string, double>* nu
   if (strings) strings->clear();
   std::string bytes;
   if (!readFile(path, &bytes)) return false;
+  return parsePropertyList(bytes, numbers, strings);
+}
+
+bool parsePropertyList(const std::string& bytes, std::map<std::string, double>* numbers,
+                       std::map<std::string, std::string>* strings) {
+  if (numbers) numbers->clear();
+  if (strings) strings->clear();
+  if (bytes.empty() || bytes.size() > kMaxFileSize || textCanHoldNul(bytes)) return false;
   Tree tree;
   // The parser is given a terminated buffer even though it is told the length.
   plist_from_memory(bytes.c_str(), static_cast<uint32_t>(bytes.size()), &tree.root);

@@ -150,6 +150,21 @@ TEST_F(ImageTest, MissingBrokenAndForeignFilesAreRefused) {
   EXPECT_FALSE(png::read(path("cut.png"), &w, &h, &rgba));
 }
 
+TEST_F(ImageTest, AHeaderClaimingASideOverTheLimitIsRefused) {
+  struct Case {
+    uint32_t width, height;
+    bool taken;
+  };
+  for (const Case& c : {Case{100000, 100000, false}, Case{8193, 1, false}, Case{1, 8193, false},
+                        Case{0x7fffffff, 2, false}, Case{8192, 8192, true}}) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    writeBytes(path("claim.png"), pngHeaderClaiming(c.width, c.height));
+    Size size(1, 1);
+    EXPECT_EQ(png::readSize(path("claim.png"), &size), c.taken);
+    EXPECT_EQ(size, c.taken ? Size(float(c.width), float(c.height)) : Size(1, 1));
+  }
+}
+
 TEST_F(ImageTest, AFailedWriteLeavesTheEarlierFileWhole) {
   addImage("keep.png", 4, 4);
   const std::string before = readBytes(path("keep.png"));

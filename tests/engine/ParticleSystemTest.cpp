@@ -1,3 +1,6 @@
+#include <fstream>
+#include <iterator>
+
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "tests/support/EngineTest.h"
@@ -43,6 +46,14 @@ TEST_F(ParticleSystemTest, AMissingOrMalformedListYieldsNothingAndOneLogLine) {
   EXPECT_EQ(ParticleSystem::create("broken.plist"), nullptr);
   EXPECT_EQ(events("log"), (std::vector<std::string>{"W engine missing particle list none.plist",
                                                      "W engine unreadable particle list broken.plist"}));
+}
+
+TEST_F(ParticleSystemTest, AListHoldingANulByteIsUnreadableAndTheSceneGoesOn) {
+  std::ifstream in(std::string(PLAYROOM_FIXTURES) + "/particle-key-with-nul.plist", std::ios::binary);
+  addAsset("nul.plist", std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  EXPECT_EQ(ParticleSystem::create("nul.plist"), nullptr);
+  EXPECT_EQ(events("log"), (std::vector<std::string>{"W engine unreadable particle list nul.plist"}));
+  EXPECT_NE(ParticleSystem::create("fire.plist"), nullptr);
 }
 
 TEST_F(ParticleSystemTest, ReportsOnceWithThePlaceItHasAtTheEndOfTheFrame) {

@@ -7,6 +7,7 @@
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
+using namespace std::string_literals;
 
 namespace {
 
@@ -97,6 +98,34 @@ TEST_F(PropertyListTest, MissingMalformedAndNonDictionaryListsAreRefused) {
   }
   std::map<std::string, double> numbers;
   EXPECT_FALSE(readPropertyList(assetDir + "/none.plist", &numbers, nullptr));
+}
+
+// The property-list library aborts the process when it hands out a key or a string holding a
+// NUL byte; such lists must be refused before it gets that far.
+TEST_F(PropertyListTest, AKeyOrStringHoldingANulByteIsRefusedWithoutAborting) {
+  const std::string fixtures = PLAYROOM_FIXTURES;
+  for (const char* file : {"particle-key-with-nul.plist", "particle-string-with-nul.plist"}) {
+    SCOPED_TRACE(file);
+    std::map<std::string, double> numbers;
+    std::map<std::string, std::string> strings;
+    EXPECT_FALSE(readPropertyList(fixtures + "/" + file, &numbers, &strings));
+  }
+  const std::string head = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>";
+  const std::string binary = binaryEmitter();
+  std::string binaryKey = binary, binaryString = binary;
+  binaryKey[binaryKey.find("speed") + 2] = '\0';
+  binaryString[binaryString.find("star.png") + 4] = '\0';
+  for (const auto& [name, bytes] : {
+           std::pair{"xml key", head + "<key>a\0b</key><real>1</real></dict></plist>"s},
+           std::pair{"xml string", head + "<key>a</key><string>x\0y</string></dict></plist>"s},
+           std::pair{"binary key", binaryKey},
+           std::pair{"binary string", binaryString},
+       }) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(parsePropertyList(bytes, nullptr, nullptr));
+  }
+  // The check looks at text only: the same list without the NUL still reads.
+  EXPECT_TRUE(parsePropertyList(binary, nullptr, nullptr));
 }
 
 }  // namespace

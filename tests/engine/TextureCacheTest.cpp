@@ -1,5 +1,6 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "tests/engine/FileHelpers.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -28,11 +29,14 @@ TEST_F(TextureCacheTest, SizeComesFromTheFileAndTexturesAreCachedByName) {
 
 TEST_F(TextureCacheTest, MissingAndForeignFilesGetTheFallbackAndOneLogLineEach) {
   addAsset("notes.png", "this is text");
+  // A header claiming 100000 x 100000: taken at its word, it would be a giant invisible button.
+  addAsset("giant.png", pngHeaderClaiming(100000, 100000));
   for (int pass = 0; pass < 2; ++pass) {
     Texture* missing = cache().addImage("Missing.png");
     Texture* foreign = cache().addImage("notes.png");
+    Texture* giant = cache().addImage("giant.png");
     cache().addImage("Missing.png");
-    for (Texture* t : {missing, foreign}) {
+    for (Texture* t : {missing, foreign, giant}) {
       EXPECT_FALSE(t->found());
       EXPECT_EQ(t->size(), TextureCache::fallbackSize());
       EXPECT_EQ(t->path(), "");
@@ -42,7 +46,8 @@ TEST_F(TextureCacheTest, MissingAndForeignFilesGetTheFallbackAndOneLogLineEach) 
     cache().removeAllTextures();
   }
   EXPECT_EQ(events("log"), (std::vector<std::string>{"W engine missing image Missing.png",
-                                                     "W engine not a PNG image notes.png"}));
+                                                     "W engine not a PNG image notes.png",
+                                                     "W engine not a PNG image giant.png"}));
   Sprite* s = Sprite::create("Missing.png");
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->getContentSize(), TextureCache::fallbackSize());
