@@ -47,6 +47,13 @@ void RenderTexture::visit(Node* node) {
   if (drawing_) Renderer(&image_, &tints_).drawInWorld(node);
 }
 
+void RenderTexture::visit(Node* node, const Rect& clip) {
+  if (!drawing_) return;
+  Renderer renderer(&image_, &tints_);
+  renderer.setClip(clip);
+  renderer.drawInWorld(node);
+}
+
 bool RenderTexture::saveToFile(const std::string& fileName, SaveCallback callback) {
   std::string dir = Engine::get().platform().writablePath();
   std::string path = dir.empty() ? fileName : dir + "/" + fileName;

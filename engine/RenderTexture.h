@@ -32,6 +32,8 @@ class RenderTexture : public Node {
   void begin() { drawing_ = true; }
   // Draws only between begin() and end().
   void visit(Node* node);
+  // The same, touching only the pixels whose centres lie inside the box (pixel units).
+  void visit(Node* node, const Rect& clip);
   void end() { drawing_ = false; }
   bool isDrawing() const { return drawing_; }
 

@@ -262,9 +262,9 @@ void fillUnturned(Bitmap* target, const Matrix& a, int x0, int x1, int y0, int y
 // picture of texW x texH texels laid over that rectangle (rows counted from the bottom).
 // sample(col, row) yields the RGBA of a texel.
 template <class Sample>
-void fillContent(Bitmap* target, const Affine& nodeToTarget, Size content, int texW, int texH, bool flipX,
-                 bool flipY, Paint paint, const Sample& sample) {
-  if (!(content.width > 0) || !(content.height > 0) || texW <= 0 || texH <= 0 || target->empty()) return;
+void fillContent(Bitmap* target, const PixelBox& clip, const Affine& nodeToTarget, Size content, int texW,
+                 int texH, bool flipX, bool flipY, Paint paint, const Sample& sample) {
+  if (!(content.width > 0) || !(content.height > 0) || texW <= 0 || texH <= 0 || clip.empty()) return;
   Matrix m(nodeToTarget);
   if (!m.finite() || !(std::fabs(m.det()) > 1e-12)) return;
   double sx = texW / double(content.width), sy = texH / double(content.height);
@@ -275,10 +275,10 @@ void fillContent(Bitmap* target, const Affine& nodeToTarget, Size content, int t
   if (!a.finite() || std::fabs(a.a) > 1e6 || std::fabs(a.b) > 1e6) return;
 
   Rect box = nodeToTarget.applyToRect(Rect(0, 0, content.width, content.height));
-  int y0 = static_cast<int>(std::clamp(std::floor(double(box.minY())), 0.0, double(target->height())));
-  int y1 = static_cast<int>(std::clamp(std::ceil(double(box.maxY())), 0.0, double(target->height())));
-  int x0 = static_cast<int>(std::clamp(std::floor(double(box.minX())), 0.0, double(target->width())));
-  int x1 = static_cast<int>(std::clamp(std::ceil(double(box.maxX())), 0.0, double(target->width())));
+  int y0 = static_cast<int>(std::clamp(std::floor(double(box.minY())), double(clip.y0), double(clip.y1)));
+  int y1 = static_cast<int>(std::clamp(std::ceil(double(box.maxY())), double(clip.y0), double(clip.y1)));
+  int x0 = static_cast<int>(std::clamp(std::floor(double(box.minX())), double(clip.x0), double(clip.x1)));
+  int x1 = static_cast<int>(std::clamp(std::ceil(double(box.maxX())), double(clip.x0), double(clip.x1)));
   int64_t ds = std::llround(a.a * kFixedOne), dt = std::llround(a.b * kFixedOne);
   std::vector<uint8_t> painted(static_cast<size_t>(std::max(x1 - x0, 0)) * 4);
   if (a.b == 0 && a.c == 0) {
@@ -307,20 +307,22 @@ struct ImageSampler {
   const uint8_t* operator()(int col, int row) const { return bottom + row * stride + col * 4; }
 };
 
-void drawImage(Bitmap* target, const Affine& nodeToTarget, Size content, const ImageSampler& image,
-               bool flipX, bool flipY, Paint paint) {
-  fillContent(target, nodeToTarget, content, image.width, image.height, flipX, flipY, paint, image);
+void drawImage(Bitmap* target, const PixelBox& clip, const Affine& nodeToTarget, Size content,
+               const ImageSampler& image, bool flipX, bool flipY, Paint paint) {
+  fillContent(target, clip, nodeToTarget, content, image.width, image.height, flipX, flipY, paint, image);
 }
 
-void drawBitmap(Bitmap* target, const Affine& nodeToTarget, Size content, const Bitmap& image, Paint paint) {
+void drawBitmap(Bitmap* target, const PixelBox& clip, const Affine& nodeToTarget, Size content,
+                const Bitmap& image, Paint paint) {
   if (image.empty()) return;
   ImageSampler sampler{image.row(0), static_cast<ptrdiff_t>(image.width()) * 4, image.width(),
                        image.height()};
-  drawImage(target, nodeToTarget, content, sampler, false, false, paint);
+  drawImage(target, clip, nodeToTarget, content, sampler, false, false, paint);
 }
 
 // A missing picture: a faint box of the node's size with a solid outline two pixels wide.
-void drawPlaceholder(Bitmap* target, const Affine& nodeToTarget, Size content, Paint paint) {
+void drawPlaceholder(Bitmap* target, const PixelBox& clip, const Affine& nodeToTarget, Size content,
+                     Paint paint) {
   static const uint8_t kFill[4] = {255, 0, 255, 64};
   static const uint8_t kOutline[4] = {255, 0, 255, 255};
   // About one texel a target pixel, so that the outline keeps its width at any scale.
@@ -329,7 +331,7 @@ void drawPlaceholder(Bitmap* target, const Affine& nodeToTarget, Size content, P
   double pixelsWide = std::round(content.width * unitX), pixelsHigh = std::round(content.height * unitY);
   if (!(pixelsWide >= 1) || !(pixelsHigh >= 1)) return;
   int w = static_cast<int>(std::min(pixelsWide, 1e6)), h = static_cast<int>(std::min(pixelsHigh, 1e6));
-  fillContent(target, nodeToTarget, content, w, h, false, false, paint, [w, h](int col, int row) {
+  fillContent(target, clip, nodeToTarget, content, w, h, false, false, paint, [w, h](int col, int row) {
     bool edge = col < 2 || col >= w - 2 || row < 2 || row >= h - 2;
     return edge ? kOutline : kFill;
   });
@@ -355,6 +357,26 @@ const std::vector<uint8_t>* TintCache::find(Texture* texture, Color3B color, uin
   next_ = (next_ + 1) % kEntries;
   oldest = std::move(entry);
   return &oldest.texels;
+}
+
+Renderer::Renderer(Bitmap* target, TintCache* tints)
+    : target_(target), tints_(tints), clip_{0, 0, target->width(), target->height()} {}
+
+namespace {
+// The first pixel whose centre lies at or past v, within [0, size].
+int pixelEdge(float v, int size) {
+  if (!(v > 0.5f)) return 0;
+  if (!(v < size + 0.5f)) return size;
+  return static_cast<int>(std::ceil(v - 0.5f));
+}
+}  // namespace
+
+void Renderer::setClip(const Rect& box) {
+  int w = target_->width(), h = target_->height();
+  clip_.x0 = pixelEdge(box.minX(), w);
+  clip_.y0 = pixelEdge(box.minY(), h);
+  clip_.x1 = std::max(clip_.x0, pixelEdge(box.maxX(), w));
+  clip_.y1 = std::max(clip_.y0, pixelEdge(box.maxY(), h));
 }
 
 void Renderer::draw(Node* node, const Affine& parentToTarget) {
@@ -384,9 +406,9 @@ void Renderer::drawSelf(Node* node, const Affine& m) {
     const Bitmap& pixels = rt->getImage();
     if (&pixels == target_) {
       Bitmap copy = pixels;
-      drawBitmap(target_, m, content, copy, paint);
+      drawBitmap(target_, clip_, m, content, copy, paint);
     } else {
-      drawBitmap(target_, m, content, pixels, paint);
+      drawBitmap(target_, clip_, m, content, pixels, paint);
     }
   } else if (auto* sprite = dynamic_cast<Sprite*>(node)) {
     Texture* texture = sprite->getTexture();
@@ -394,7 +416,7 @@ void Renderer::drawSelf(Node* node, const Affine& m) {
     int w = static_cast<int>(texture->size().width), h = static_cast<int>(texture->size().height);
     const std::vector<uint8_t>& pixels = texture->pixels();
     if (!texture->found() || w <= 0 || h <= 0 || pixels.size() != static_cast<size_t>(w) * h * 4) {
-      drawPlaceholder(target_, m, content, paint);
+      drawPlaceholder(target_, clip_, m, content, paint);
       return;
     }
     // Tinting a copy once spares tinting each texel at each draw.
@@ -408,17 +430,17 @@ void Renderer::drawSelf(Node* node, const Affine& m) {
     // Textures keep their top row first.
     ImageSampler sampler{texels->data() + static_cast<size_t>(h - 1) * w * 4, -static_cast<ptrdiff_t>(w) * 4,
                          w, h};
-    drawImage(target_, m, content, sampler, sprite->isFlippedX(), sprite->isFlippedY(), paint);
+    drawImage(target_, clip_, m, content, sampler, sprite->isFlippedX(), sprite->isFlippedY(), paint);
   } else if (auto* label = dynamic_cast<Label*>(node)) {
     Bitmap text;
     if (!drawLabelText(*label, &text)) {
-      drawPlaceholder(target_, m, content, paint);
+      drawPlaceholder(target_, clip_, m, content, paint);
       return;
     }
     // One texel a unit, the picture's top on the content's top (the picture is rounded up).
     Affine lift;
     lift.ty = content.height - static_cast<float>(text.height());
-    drawBitmap(target_, m * lift, Size(float(text.width()), float(text.height())), text, paint);
+    drawBitmap(target_, clip_, m * lift, Size(float(text.width()), float(text.height())), text, paint);
   }
 }
 

@@ -41,6 +41,12 @@ class Bitmap {
   std::vector<uint8_t> data_;
 };
 
+// The pixel columns [x0, x1) and rows [y0, y1) that drawing may touch.
+struct PixelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
 // Tinted and faded copies of the pictures a target is painted with again and again, as a
 // brush stamps one picture in one colour: a few small ones kept, the oldest dropped first.
 class TintCache {
@@ -68,7 +74,10 @@ class TintCache {
 class Renderer {
  public:
   // Tinted copies come from `tints` when given.
-  explicit Renderer(Bitmap* target, TintCache* tints = nullptr) : target_(target), tints_(tints) {}
+  explicit Renderer(Bitmap* target, TintCache* tints = nullptr);
+
+  // From now on only the target's pixels whose centres lie inside the box are drawn.
+  void setClip(const Rect& box);
 
   // Draws the node and its subtree; parentToTarget maps the node's parent space to the
   // target's pixels (one unit a pixel, origin at the bottom left).
@@ -86,6 +95,7 @@ class Renderer {
 
   Bitmap* target_;
   TintCache* tints_;
+  PixelBox clip_;
 };
 
 // A label's text drawn with FreeType into a picture of the label's content size (rounded up),

@@ -275,3 +275,37 @@ TEST_F(RenderTextureTest, AFailedSaveReportsFailureAndLeavesTheEarlierFileWhole)
   EXPECT_EQ(calls, (std::vector<std::pair<bool, std::string>>{{false, blocker + "/screeshot.png"}}));
   EXPECT_EQ(readFile(blocker), "left alone");
 }
+
+TEST_F(RenderTextureTest, AClippedVisitTouchesOnlyThePixelsWhoseCentresLieInTheBox) {
+  addImage("r.png", 6, 4, {255, 0, 0, 255});
+  struct Case {
+    Rect clip;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      // Centres at x + 0.5: columns 1 to 3 and rows 0 to 2 of the box's fractional edges.
+      {Rect(1.5f, 0.5f, 2.9f, 2.1f), {"......", ".RRR..", ".RRR..", ".RRR.."}},
+      {Rect(-10, -10, 100, 100), {"RRRRRR", "RRRRRR", "RRRRRR", "RRRRRR"}},
+      {Rect(7, 0, 3, 4), {"......", "......", "......", "......"}},
+      {Rect(2, 1, 0, 3), {"......", "......", "......", "......"}},
+  };
+  for (const Case& c : cases) {
+    RenderTexture* rt = RenderTexture::create(6, 4);
+    rt->begin();
+    rt->visit(spriteAt("r.png", 0, 0), c.clip);
+    rt->end();
+    EXPECT_EQ(grid(rt->getImage()), c.expected) << c.clip.minX() << "," << c.clip.minY();
+  }
+
+  // A turned picture is clipped alike, and the clip holds for one visit only.
+  RenderTexture* rt = RenderTexture::create(6, 4);
+  Sprite* turned = spriteAt("r.png", 0, 4);
+  turned->setRotation(90);
+  turned->setScale(1, 1.5f);
+  rt->begin();
+  rt->visit(turned, Rect(0, 0, 2, 2));
+  EXPECT_EQ(grid(rt->getImage()), (std::vector<std::string>{"......", "......", "RR....", "RR...."}));
+  rt->visit(spriteAt("r.png", 4, 3));
+  rt->end();
+  EXPECT_EQ(grid(rt->getImage()), (std::vector<std::string>{"....RR", "......", "RR....", "RR...."}));
+}
