@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/Globals.h"
 #include "app/MainMenu.h"
 #include "engine/Engine.h"
+#include "frame/Globals.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "app/Globals.h"
 #include "app/MainMenu.h"
-#include "app/SceneManager.h"
 #include "engine/Action.h"
+#include "frame/Globals.h"
+#include "frame/SceneManager.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ActivityScene.h"
+#include "frame/ActivityScene.h"
 
 // The activity chooser: fifteen icons on three pages of a tablet, page arrows, home button.
 class LevelScreen : public ActivityScene {

@@ -1,9 +1,9 @@
 #include "app/MainMenu.h"
 
-#include "app/Globals.h"
-#include "app/InterfaceJNI.h"
 #include "app/LevelScreen.h"
 #include "engine/Action.h"
+#include "frame/Globals.h"
+#include "frame/InterfaceJNI.h"
 
 using namespace engine;
 

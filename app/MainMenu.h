@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ActivityScene.h"
+#include "frame/ActivityScene.h"
 
 // The title scene: the animated title picture, Play (the chooser) and More (more games).
 class MainMenu : public ActivityScene {

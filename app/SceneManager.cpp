@@ -1,9 +1,9 @@
-#include "app/SceneManager.h"
+#include "frame/SceneManager.h"
 
-#include "app/ActivityScene.h"
-#include "app/InterfaceJNI.h"
 #include "app/LevelScreen.h"
 #include "app/MainMenu.h"
+#include "frame/ActivityScene.h"
+#include "frame/InterfaceJNI.h"
 #include "molehole/MoleHoleScreen.h"
 #include "sorting/Parashoot.h"
 #include "sorting/Shape_Screen.h"

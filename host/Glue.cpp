@@ -1,7 +1,7 @@
 #include "host/Glue.h"
 
-#include "app/Globals.h"
 #include "engine/Application.h"
+#include "frame/Globals.h"
 #include "host/JavaHost.h"
 
 namespace host {

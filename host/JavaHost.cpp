@@ -2,9 +2,9 @@
 
 #include <mutex>
 
-#include "app/NativeCallback.h"
 #include "engine/Engine.h"
 #include "engine/JniSupport.h"
+#include "frame/NativeCallback.h"
 
 namespace host {
 

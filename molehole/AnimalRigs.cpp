@@ -142,20 +142,6 @@ Action* handWave(float firstTurn, float rest) {
 
 }  // namespace
 
-Sprite* addSprite(Node* parent, const SpriteSpec& spec) {
-  Sprite* sprite = Sprite::create(spec.file);
-  sprite->setAnchorPoint(spec.anchor);
-  sprite->setPosition(spec.position);
-  sprite->setScale(spec.scale);
-  sprite->setRotation(spec.rotation);
-  if (spec.look & kInvisible) sprite->setOpacity(0);
-  if (spec.look & kHidden) sprite->setVisible(false);
-  if (spec.look & kFlipped) sprite->setFlippedX(true);
-  if (spec.look & kBlack) sprite->setColor(Color3B::BLACK);
-  parent->addChild(sprite, spec.z);
-  return sprite;
-}
-
 Action* blinkLoop() {
   return forever(DelayTime::create(1.7f), Show::create(), DelayTime::create(0.6f), Hide::create());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Action.h"
 #include "engine/Sprite.h"
+#include "frame/NodeBuilder.h"
 
 // The whack-an-animal game's jointed animals as data: the slots of each rig's parts in the
 // rig table, the part tables that the one rig builder walks, and the idle loops.
@@ -74,29 +75,14 @@ struct Mole {
   };
 };
 
-// How a sprite looks when it is made.
-enum Look : unsigned {
-  kInvisible = 1,  // opacity 0: a container whose children still show
-  kHidden = 2,
-  kFlipped = 4,  // mirrored left to right
-  kBlack = 8,    // tinted black
-};
-
-const engine::Vec2 kCentre(0.5f, 0.5f);
-const engine::Vec2 kBottomCentre(0.5f, 0.0f);
-
-struct SpriteSpec {
-  const char* file;
-  engine::Vec2 anchor;
-  engine::Vec2 position;
-  int z = 0;
-  float scale = 1;
-  float rotation = 0;
-  unsigned look = 0;
-};
-
-// Makes a sprite with the given look and adds it to the parent.
-engine::Sprite* addSprite(engine::Node* parent, const SpriteSpec& spec);
+using frame::addSprite;
+using frame::kBlack;
+using frame::kBottomCentre;
+using frame::kCentre;
+using frame::kFlipped;
+using frame::kHidden;
+using frame::kInvisible;
+using frame::SpriteSpec;
 
 // The endless loops that the rigs' parts run while they wait.
 enum class Idle {

@@ -6,6 +6,7 @@
 
 using namespace engine;
 using namespace molehole;
+using frame::addLabel;
 
 namespace {
 
@@ -16,7 +17,7 @@ struct Level {
 const Level kLevelTable[MoleHoleScreen::kLevels] = {{8, 60},   {10, 90},  {12, 120},
                                                     {15, 150}, {18, 180}, {20, 240}};
 
-const Color3B kPanelTextColour(157, 46, 249);
+const Color4B kPanelTextColour(157, 46, 249, 255);
 
 // The lawn's holes, anchors, grass strips and rims, back to front. Each rim covers the lower
 // part of the animals in its hole: the upper rims come after their anchors, the lower ones
@@ -43,15 +44,6 @@ const LawnPart kLawnParts[] = {
 };
 
 const Vec2 kHammerPlaces[MoleHoleScreen::kHoles] = {{450, 420}, {785, 420}, {450, 245}, {785, 245}};
-
-Label* addLabel(Node* parent, const char* text, const char* font, float size, Vec2 position, Color3B colour,
-                int z = 0) {
-  Label* label = Label::createWithTTF(text, font, size);
-  label->setPosition(position);
-  label->setTextColor(Color4B(colour.r, colour.g, colour.b, 255));
-  parent->addChild(label, z);
-  return label;
-}
 
 // A clock hand that waits, then turns once round.
 void turnForever(Node* hand, float wait, float turn) {
@@ -97,7 +89,7 @@ void MoleHoleScreen::makeTargetPopup() {
   targetPopup = addSprite(
       this, {"MoleHoleScreen_Target_popup.png", kCentre, designPoint(568, 320), 501, minScale, 0, kHidden});
   targetCountLabel =
-      addLabel(targetPopup, "00", "LilitaOne-Regular.ttf", 95, {470, 170}, Color3B(200, 100, 50));
+      addLabel(targetPopup, {"00", "LilitaOne-Regular.ttf", 95, {470, 170}, Color4B(200, 100, 50, 255)});
   targetPicture = addSprite(targetPopup, {"Target_Animal_Alert_4.png", kCentre, {150, 200}});
 }
 
@@ -125,7 +117,7 @@ void MoleHoleScreen::makeClockPanel() {
   turnForever(addSprite(clockFace, {"MoleHole_Screen_Clock_KatoBig.png", {0.5f, 0.11f}, {43, 52}}), 3, 2.5f);
   addSprite(clockFace, {"MoleHole_Screen_Clock_KatoSmall.png", kBottomCentre, {50, 44}, 0, 1, -7});
   addSprite(clockFace, {"MoleHole_Screen_Clock_Middle.png", kCentre, {45, 49}, 0, 1.05f});
-  clockLabel = addLabel(clockPanel, "02:00", "Arial Bold.ttf", 55, {205, 64}, kPanelTextColour);
+  clockLabel = addLabel(clockPanel, {"02:00", "Arial Bold.ttf", 55, {205, 64}, kPanelTextColour});
   clockLabel->enableOutline(Color4B(0, 0, 0, 255), 1);
 }
 
@@ -133,8 +125,8 @@ void MoleHoleScreen::makeTargetPanel() {
   targetPanel =
       addSprite(lawnBoard, {"MoleHole_Screen_Target_Animal_Penal.png", kCentre, {610, 620}, 0, 0.75f});
   targetFace = addSprite(targetPanel, {"MoleHole_Screen_Target_Animal_Face_1.png", kCentre, {57, 60}});
-  hitsLabel = addLabel(targetPanel, "0", "Arial Bold.ttf", 55, {157, 60}, kPanelTextColour, 1);
-  goalLabel = addLabel(targetPanel, "/15", "Arial Bold.ttf", 55, {232, 60}, kPanelTextColour, 1);
+  hitsLabel = addLabel(targetPanel, {"0", "Arial Bold.ttf", 55, {157, 60}, kPanelTextColour, 1});
+  goalLabel = addLabel(targetPanel, {"/15", "Arial Bold.ttf", 55, {232, 60}, kPanelTextColour, 1});
   for (Label* label : {hitsLabel, goalLabel}) label->enableOutline(Color4B(0, 0, 0, 255), 1);
 }
 
@@ -144,9 +136,10 @@ void MoleHoleScreen::makeResultPopup() {
   resultAnimal = addSprite(resultPopup, {"Alert_Win_Animal_1.png", kCentre, {342, 245}});
   resultTitle = addSprite(resultPopup, {"MorvaskScreen_Failed_text.png", kCentre, {346, 575}});
   resultText =
-      addLabel(resultPopup, "YOU WIN", "LilitaOne-Regular.ttf", 47, {349, 480}, Color3B(241, 146, 26));
+      addLabel(resultPopup, {"YOU WIN", "LilitaOne-Regular.ttf", 47, {349, 480}, Color4B(241, 146, 26, 255)});
   scoreRibbon = addSprite(resultAnimal, {"MoleHoleGame_score_rabin.png", kCentre, {258, 100}, 1});
-  ribbonLabel = addLabel(resultAnimal, "10", "LilitaOne-Regular.ttf", 50, {258, 100}, Color3B::WHITE, 2);
+  ribbonLabel =
+      addLabel(resultAnimal, {"10", "LilitaOne-Regular.ttf", 50, {258, 100}, Color4B(255, 255, 255, 255), 2});
   ribbonLabel->enableOutline(Color4B(225, 126, 0, 255), 3);
   popupHammer = addSprite(resultPopup, {"MoleHoleGame_hammer.png", {1, 0.1f}, {600, 340}, 0, 0.6f});
   popupClockShadow = addSprite(resultPopup, {"MoleHoleGame_clock_shadow.png", kCentre, {495, 220}});

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/ActivityScene.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "frame/ActivityScene.h"
 
 // The whack-an-animal game: animals of four kinds pop out of four holes on a lawn, and the
 // child hits the kind that the target popup asked for before the clock runs out. The goal

@@ -1,6 +1,7 @@
 #include "sorting/Parashoot.h"
 
-#include "app/InterfaceJNI.h"
+#include "frame/InterfaceJNI.h"
+#include "frame/NodeBuilder.h"
 
 using engine::Vec2;
 
@@ -37,12 +38,9 @@ engine::Label* Parashoot::addPanel(engine::Sprite** panel, const char* file, Vec
   (*panel)->setPosition(designPoint(at.x, at.y));
   (*panel)->setScale(minScale);
   addChild(*panel, 0);
-  engine::Label* label = engine::Label::createWithTTF(text, "ARLRDBD_0.TTF", fontSize, engine::Size(),
-                                                      engine::TextHAlignment::CENTER);
-  label->setTextColor(engine::Color4B(255, 255, 255, 255));
-  label->setPosition(labelAt);
-  (*panel)->addChild(label);
-  return label;
+  return frame::addLabel(
+      *panel,
+      {text, "ARLRDBD_0.TTF", fontSize, labelAt, {255, 255, 255, 255}, 0, engine::TextHAlignment::CENTER});
 }
 
 void Parashoot::buildPanels() {

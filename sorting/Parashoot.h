@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ActivityScene.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
+#include "frame/ActivityScene.h"
 
 // The parachute silhouette game: four parachutes carrying silhouettes sink into four columns;
 // the child drags the big object onto the parachute with its silhouette. Five rounds a level,

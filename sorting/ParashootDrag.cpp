@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/SceneManager.h"
 #include "engine/Action.h"
+#include "frame/SceneManager.h"
 #include "sorting/Parashoot.h"
 
 using engine::CallFunc;

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Praise.h"
 #include "engine/Action.h"
+#include "frame/Praise.h"
 #include "sorting/Parashoot.h"
 
 using engine::CallFunc;

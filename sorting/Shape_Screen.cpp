@@ -1,7 +1,7 @@
 #include "sorting/Shape_Screen.h"
 
-#include "app/SceneManager.h"
 #include "engine/Engine.h"
+#include "frame/SceneManager.h"
 
 using namespace engine;
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/SceneManager.h"
 #include "engine/Engine.h"
+#include "frame/SceneManager.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "sorting/Sorted_By_Size.h"
 
-#include "app/SceneManager.h"
 #include "engine/Engine.h"
+#include "frame/SceneManager.h"
 
 using namespace engine;
 

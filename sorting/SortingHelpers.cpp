@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/Praise.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
+#include "frame/Praise.h"
 
 using engine::Engine;
 using engine::Event;

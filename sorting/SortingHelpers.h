@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ActivityScene.h"
 #include "engine/Action.h"
 #include "engine/Sprite.h"
+#include "frame/ActivityScene.h"
 
 // What the colour, shape and size games share: the end-of-round celebration, the praise
 // voice, the music on entry, the invisible hit boxes of a drag, and one drag per scene.

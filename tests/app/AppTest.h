@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/ActivityScene.h"
 #include "app/AppController.h"
-#include "app/Globals.h"
 #include "app/LevelScreen.h"
 #include "app/MainMenu.h"
+#include "frame/ActivityScene.h"
+#include "frame/Globals.h"
 #include "tests/support/EngineTest.h"
 
 // The app's scenes on a fresh engine, with pictures of known sizes for the hit tests.
@@ -50,13 +50,6 @@ class AppTest : public EngineTest {
     return chooser();
   }
 
-  // The layer of the running scene, if it is of class T.
-  template <class T>
-  T* runningLayer() const {
-    engine::Scene* scene = running();
-    if (!scene || scene->getChildrenCount() == 0) return nullptr;
-    return dynamic_cast<T*>(scene->getChildren().front().get());
-  }
   LevelScreen* chooser() const { return runningLayer<LevelScreen>(); }
   MainMenu* title() const { return runningLayer<MainMenu>(); }
 
@@ -64,7 +57,6 @@ class AppTest : public EngineTest {
   static engine::Vec2 windowPointOf(const engine::Node* node, engine::Vec2 offset = {}) {
     return node->getParent()->convertToWorldSpace(node->getPosition() + offset);
   }
-  void tapNode(const engine::Node* node, engine::Vec2 offset = {}) { tapWindow(windowPointOf(node, offset)); }
 
   size_t depth() const { return eng().director().getStackDepth(); }
   std::string stack() const { return eng().director().describeStack(); }

@@ -1,5 +1,5 @@
-#include "app/NativeCallback.h"
-#include "app/SceneManager.h"
+#include "frame/NativeCallback.h"
+#include "frame/SceneManager.h"
 #include "tests/app/AppTest.h"
 
 using engine::Vec2;

@@ -1,6 +1,6 @@
-#include "app/NativeCallback.h"
-#include "app/SceneManager.h"
 #include "engine/Action.h"
+#include "frame/NativeCallback.h"
+#include "frame/SceneManager.h"
 #include "tests/app/AppTest.h"
 
 // Stand-ins for activities: one that builds, one whose setup fails, one that others come back to.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <thread>
 
-#include "app/InterfaceJNI.h"
-#include "app/NativeCallback.h"
 #include "engine/JniSupport.h"
+#include "frame/InterfaceJNI.h"
+#include "frame/NativeCallback.h"
 #include "host/JavaHost.h"
 #include "tests/host/JvmEnvironment.h"
 #include "tests/support/EngineTest.h"

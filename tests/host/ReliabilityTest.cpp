@@ -7,8 +7,8 @@
 #include <random>
 #include <sstream>
 
-#include "app/InterfaceJNI.h"
-#include "app/SceneManager.h"
+#include "frame/InterfaceJNI.h"
+#include "frame/SceneManager.h"
 #include "host/Glue.h"
 #include "host/JavaHost.h"
 #include "tests/app/AppTest.h"

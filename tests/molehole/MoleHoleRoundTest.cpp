@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/Globals.h"
 #include "app/LevelScreen.h"
-#include "app/NativeCallback.h"
+#include "frame/Globals.h"
+#include "frame/NativeCallback.h"
 #include "tests/molehole/MoleHoleTest.h"
 
 using engine::Rect;

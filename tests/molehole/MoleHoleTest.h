@@ -48,25 +48,11 @@ class MoleHoleTest : public EngineTest {
   // When the first round's holes draw their first animals: the popup's 2.0 s and the start's 0.55 s.
   static constexpr double kFirstDraw = 2.55;
 
-  // Frames until the clock reads t (frames fall on multiples of 1/60 s); oneFrameBefore stops
-  // at the frame before it.
-  void advanceTo(double t) {
-    while (now() < t - 1e-5) frame();
-  }
+  // The frame before the clock reads t.
   void oneFrameBefore(double t) { advanceTo(t - 1.0 / 60); }
 
   // A rand value that draws this kind (kind = value % 4 + 1).
   static uint32_t kind(int k) { return static_cast<uint32_t>(k - 1); }
-
-  // Frames until the condition holds; false if it does not within the time.
-  bool advanceUntil(const std::function<bool()>& done, double limit = 10) {
-    double end = now() + limit;
-    while (!done()) {
-      if (now() >= end) return false;
-      frame();
-    }
-    return true;
-  }
 
   static engine::Sprite* visibleBase(MoleHoleScreen* game, int hole) {
     for (int k = 1; k <= MoleHoleScreen::kKinds; ++k)
@@ -87,18 +73,6 @@ class MoleHoleTest : public EngineTest {
     });
   }
 
-  // A node's box, in window points.
-  static engine::Rect windowBox(const engine::Node* node) {
-    engine::Rect box = node->getBoundingBox();
-    engine::Vec2 low = node->getParent()->convertToWorldSpace(box.origin);
-    engine::Vec2 high = node->getParent()->convertToWorldSpace({box.maxX(), box.maxY()});
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-  }
-  static engine::Vec2 windowCentre(const engine::Node* node) {
-    engine::Rect box = windowBox(node);
-    return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
-  }
-  void tapNode(const engine::Node* node) { tapWindow(windowCentre(node)); }
   void whack(MoleHoleScreen* game, int hole) {
     engine::Sprite* base = visibleBase(game, hole);
     ASSERT_NE(base, nullptr) << "hole " << hole;

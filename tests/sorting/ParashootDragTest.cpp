@@ -1,9 +1,9 @@
 #include <map>
 
-#include "app/Globals.h"
 #include "app/LevelScreen.h"
-#include "app/NativeCallback.h"
-#include "app/SceneManager.h"
+#include "frame/Globals.h"
+#include "frame/NativeCallback.h"
+#include "frame/SceneManager.h"
 #include "tests/sorting/ParashootTest.h"
 
 using engine::Vec2;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ActivityScene.h"
+#include "frame/ActivityScene.h"
 #include "sorting/Parashoot.h"
 #include "tests/support/EngineTest.h"
 
@@ -57,11 +57,7 @@ class ParashootTest : public EngineTest {
     return game();
   }
 
-  Parashoot* game() const {
-    engine::Scene* scene = running();
-    if (!scene || scene->getChildrenCount() == 0) return nullptr;
-    return dynamic_cast<Parashoot*>(scene->getChildren().front().get());
-  }
+  Parashoot* game() const { return runningLayer<Parashoot>(); }
 
   bool touchOn() const { return game()->touchListener->isEnabled(); }
 

@@ -220,9 +220,9 @@ TEST_F(Shape_ScreenTest, AnObjectIsTakenWhileMovingAndTheRoundHandsOverToTheSize
   // The completion ran about 0.3 s ago; the hand-over follows it by 1.5 s.
   clearLog();
   advance(1.1);
-  EXPECT_EQ(layer<Sorted_By_Size>(), nullptr);
+  EXPECT_EQ(runningLayer<Sorted_By_Size>(), nullptr);
   advance(0.5);
-  EXPECT_NE(layer<Sorted_By_Size>(), nullptr);
+  EXPECT_NE(runningLayer<Sorted_By_Size>(), nullptr);
   EXPECT_EQ(events("scene"), std::vector<std::string>{"replace Sorted_By_Size [Sorted_By_Size]"});
 }
 
@@ -233,7 +233,7 @@ TEST_F(Shape_ScreenTest, ThreeQuickMatchesCelebrateAndHandOverOnce) {
   EXPECT_EQ(count(events("effect"), "Claping.mp3"), 1u);
   EXPECT_EQ(findSprites("Black_Screen.png").size(), 3u);
   advance(3.0);
-  EXPECT_NE(layer<Sorted_By_Size>(), nullptr);
+  EXPECT_NE(runningLayer<Sorted_By_Size>(), nullptr);
   std::vector<std::string> scenes = events("scene");
   EXPECT_EQ(std::count_if(scenes.begin(), scenes.end(),
                           [](const std::string& s) { return s.rfind("replace Sorted_By_Size", 0) == 0; }),

@@ -126,9 +126,9 @@ TEST_F(Sort_By_ColorTest, FourRoundsShowEveryVariantOnceAndHandOverToTheShapeGam
   // The game ended with the last jump, 0.05 s ago: "playCount" at 1.5 s, the hand-over 0.8 s later.
   advance(1.5);
   EXPECT_EQ(settings().getInt("playCount"), 1);
-  EXPECT_NE(layer<Sort_By_Color>(), nullptr);
+  EXPECT_NE(runningLayer<Sort_By_Color>(), nullptr);
   advance(0.8);
-  EXPECT_NE(layer<Shape_Screen>(), nullptr);
+  EXPECT_NE(runningLayer<Shape_Screen>(), nullptr);
   EXPECT_EQ(events("scene").back(), "replace Shape_Screen [Shape_Screen]");
 }
 

@@ -71,7 +71,7 @@ TEST_F(Sorted_By_SizeTest, ThemesBuildTheirPicturesAndDecor) {
     EXPECT_TRUE(settings().has("playCount_Sorted_By_Size"));
   }
   // The tank: water at 200 under the stone.
-  Sorted_By_Size* fish = layer<Sorted_By_Size>();
+  Sorted_By_Size* fish = runningLayer<Sorted_By_Size>();
   EXPECT_EQ(fish->themeDecor[0]->getFile(), "SortedBySize_FishWater.png");
   EXPECT_EQ(fish->themeDecor[0]->getOpacity(), 200);
   EXPECT_EQ(fish->themeDecor[0]->getLocalZOrder(), 3);
@@ -277,10 +277,10 @@ TEST_F(Sorted_By_SizeTest, TheRoundEndsWhenTheFingerLiftsAfterTheThirdDropAndAdv
     EXPECT_EQ(findSprites("Black_Screen.png").size(), 2u);
     EXPECT_EQ(settings().getInt("playCount_Sorted_By_Size"), 0);
     advance(1.4);
-    EXPECT_NE(layer<Sorted_By_Size>(), nullptr);
+    EXPECT_NE(runningLayer<Sorted_By_Size>(), nullptr);
     advance(0.2);
     EXPECT_EQ(settings().getInt("SortedBySize_Lvl_Index"), c.next);
-    EXPECT_NE(layer<Sort_By_Color>(), nullptr);
+    EXPECT_NE(runningLayer<Sort_By_Color>(), nullptr);
   }
 }
 
@@ -301,7 +301,7 @@ TEST_F(Sorted_By_SizeTest, LeavingBeforeTheRoundEndKeepsTheTheme) {
     EXPECT_TRUE(events("effect").empty());
     advance(3.0);
     EXPECT_EQ(settings().getInt("SortedBySize_Lvl_Index"), kStar);
-    EXPECT_EQ(layer<Sorted_By_Size>(), game);
+    EXPECT_EQ(runningLayer<Sorted_By_Size>(), game);
   }
 }
 

@@ -1,6 +1,6 @@
 #include "app/LevelScreen.h"
-#include "app/NativeCallback.h"
-#include "app/SceneManager.h"
+#include "frame/NativeCallback.h"
+#include "frame/SceneManager.h"
 #include "tests/sorting/SortingTest.h"
 
 namespace {
@@ -28,7 +28,7 @@ TEST_F(SortingLoopTest, TheLoopRunsTenTimesOnAStackOfTwoWithoutGrowing) {
   int theme = settings().getInt("SortedBySize_Lvl_Index");
   for (int lap = 0; lap < 10; ++lap) {
     SCOPED_TRACE(lap);
-    Sorted_By_Size* size = layer<Sorted_By_Size>();
+    Sorted_By_Size* size = runningLayer<Sorted_By_Size>();
     ASSERT_NE(size, nullptr);
     EXPECT_EQ(size->sizeTheme, theme);
     EXPECT_EQ(depth(), 2u);
@@ -36,13 +36,13 @@ TEST_F(SortingLoopTest, TheLoopRunsTenTimesOnAStackOfTwoWithoutGrowing) {
     playSizes(size);
     advance(1.6);
 
-    Sort_By_Color* colour = layer<Sort_By_Color>();
+    Sort_By_Color* colour = runningLayer<Sort_By_Color>();
     ASSERT_NE(colour, nullptr);
     EXPECT_EQ(depth(), 2u);
     playColours(colour);
     advance(2.5);
 
-    Shape_Screen* shape = layer<Shape_Screen>();
+    Shape_Screen* shape = runningLayer<Shape_Screen>();
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(depth(), 2u);
     playShapes(shape);
@@ -67,20 +67,20 @@ TEST_F(SortingLoopTest, OneLapPlaysOnAWiderScaledWindow) {
   restartClean({1704, 1280});
   eng().platform().seed(11);
   openFromTheChooser();
-  Sorted_By_Size* size = layer<Sorted_By_Size>();
+  Sorted_By_Size* size = runningLayer<Sorted_By_Size>();
   ASSERT_NE(size, nullptr);
   ASSERT_FLOAT_EQ(size->minScale, 1.5f);
   playSizes(size);
   advance(1.6);
-  Sort_By_Color* colour = layer<Sort_By_Color>();
+  Sort_By_Color* colour = runningLayer<Sort_By_Color>();
   ASSERT_NE(colour, nullptr);
   playColours(colour);
   advance(2.5);
-  Shape_Screen* shape = layer<Shape_Screen>();
+  Shape_Screen* shape = runningLayer<Shape_Screen>();
   ASSERT_NE(shape, nullptr);
   playShapes(shape);
   advance(3.6);
-  EXPECT_NE(layer<Sorted_By_Size>(), nullptr);
+  EXPECT_NE(runningLayer<Sorted_By_Size>(), nullptr);
   EXPECT_EQ(depth(), 2u);
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/ActivityScene.h"
+#include "frame/ActivityScene.h"
 #include "sorting/Shape_Screen.h"
 #include "sorting/Sort_By_Color.h"
 #include "sorting/Sorted_By_Size.h"
@@ -19,15 +18,6 @@ class SortingTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     addImages();
-  }
-
-  // A new engine on an empty writable directory, so no setting of an earlier case is left;
-  // the pictures stay.
-  void restartClean(engine::Size w = {1136, 640}) {
-    engine::Engine::shutdown();
-    std::filesystem::remove_all(writableDir);
-    std::filesystem::create_directories(writableDir);
-    restartEngine(w);
   }
 
   void addImages() {
@@ -89,15 +79,7 @@ class SortingTest : public EngineTest {
     if (!draws.empty()) scriptArc4(draws);
     ActivityScene::openScene([] { return T::create(); }, false);
     frame();
-    return layer<T>();
-  }
-
-  // The running scene's layer, if it is of class T.
-  template <class T>
-  T* layer() const {
-    engine::Scene* scene = running();
-    if (!scene || scene->getChildrenCount() == 0) return nullptr;
-    return dynamic_cast<T*>(scene->getChildren().front().get());
+    return runningLayer<T>();
   }
 
   // The centre of a node's box, in its parent's space.

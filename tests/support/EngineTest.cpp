@@ -38,6 +38,13 @@ void EngineTest::restartEngine(engine::Size w) {
   engine::Engine::start(config).platform().setLogToStderr(false);
 }
 
+void EngineTest::restartClean(engine::Size w) {
+  engine::Engine::shutdown();
+  fs::remove_all(writableDir);
+  fs::create_directories(writableDir);
+  restartEngine(w);
+}
+
 void EngineTest::addImage(const std::string& file, int width, int height, engine::Color4B fill) {
   std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   for (size_t i = 0; i < rgba.size(); i += 4) {
@@ -192,3 +199,30 @@ engine::Node* EngineTest::findByName(const std::string& name, engine::Node* root
 }
 
 size_t EngineTest::nodeCount() const { return running() ? running()->subtreeSize() : 0; }
+
+engine::Rect EngineTest::windowBox(const engine::Node* node) {
+  engine::Rect box = node->getBoundingBox();
+  engine::Vec2 low = node->getParent()->convertToWorldSpace(box.origin);
+  engine::Vec2 high = node->getParent()->convertToWorldSpace({box.maxX(), box.maxY()});
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+engine::Vec2 EngineTest::windowCentre(const engine::Node* node) {
+  engine::Rect box = windowBox(node);
+  return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+}
+
+void EngineTest::tapNode(const engine::Node* node) { tapWindow(windowCentre(node)); }
+
+void EngineTest::advanceTo(double t) {
+  while (now() < t - 1e-5) frame();
+}
+
+bool EngineTest::advanceUntil(const std::function<bool()>& done, double limit) {
+  double end = now() + limit;
+  while (!done()) {
+    if (now() >= end) return false;
+    frame();
+  }
+  return true;
+}

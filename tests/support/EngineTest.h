@@ -67,6 +67,26 @@ class EngineTest : public ::testing::Test {
   engine::Node* findByName(const std::string& name, engine::Node* root = nullptr) const;
   size_t nodeCount() const;
 
+  // The layer of the running scene, if it is of class T.
+  template <class T>
+  T* runningLayer() const {
+    engine::Scene* scene = running();
+    if (!scene || scene->getChildrenCount() == 0) return nullptr;
+    return dynamic_cast<T*>(scene->getChildren().front().get());
+  }
+  // A node's box, in window points, and its centre.
+  static engine::Rect windowBox(const engine::Node* node);
+  static engine::Vec2 windowCentre(const engine::Node* node);
+  // A tap at the centre of a node's box, wherever it sits in the tree.
+  void tapNode(const engine::Node* node);
+  // Frames until the clock reads t (frames fall on multiples of 1/60 s).
+  void advanceTo(double t);
+  // Frames until the condition holds; false if it does not within the time.
+  bool advanceUntil(const std::function<bool()>& done, double limit = 10);
+  // A new engine on an empty writable directory, so no setting of an earlier case is left;
+  // the pictures stay.
+  void restartClean(engine::Size w = {1136, 640});
+
   engine::Engine& eng() const { return engine::Engine::get(); }
   engine::Settings& settings() const { return eng().settings(); }
 

@@ -1,4 +1,4 @@
-#include "app/InterfaceJNI.h"
+#include "frame/InterfaceJNI.h"
 #include "host/JavaHost.h"
 #include "tests/host/JvmEnvironment.h"
 #include "tests/support/EngineTest.h"

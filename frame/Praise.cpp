@@ -1,4 +1,4 @@
-#include "app/Praise.h"
+#include "frame/Praise.h"
 
 #include "engine/Engine.h"
 

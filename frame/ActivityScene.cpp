@@ -1,7 +1,7 @@
-#include "app/ActivityScene.h"
+#include "frame/ActivityScene.h"
 
-#include "app/SceneManager.h"
 #include "engine/Action.h"
+#include "frame/SceneManager.h"
 
 using engine::Engine;
 using engine::Event;

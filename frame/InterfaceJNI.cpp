@@ -1,4 +1,4 @@
-#include "app/InterfaceJNI.h"
+#include "frame/InterfaceJNI.h"
 
 #include "engine/JniSupport.h"
 

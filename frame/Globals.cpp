@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "frame/Globals.h"
 
 int Level_Index = 0;
 int Level_Index_Pic_Fruit = 0;

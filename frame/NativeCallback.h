@@ -2,7 +2,7 @@
 
 #include <jni.h>
 
-#include "app/NativeCallbackName.h"
+#include "frame/NativeCallbackName.h"
 
 // The Java side's answer to "GoBack": restart the main track when "BG_Sound" is on, then pop
 // the scene stack to its root. Engine thread only.

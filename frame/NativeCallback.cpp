@@ -1,4 +1,4 @@
-#include "app/NativeCallback.h"
+#include "frame/NativeCallback.h"
 
 #include "engine/Engine.h"
 

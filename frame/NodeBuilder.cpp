@@ -1,0 +1,28 @@
+#include "frame/NodeBuilder.h"
+
+namespace frame {
+
+engine::Sprite* addSprite(engine::Node* parent, const SpriteSpec& spec) {
+  engine::Sprite* sprite = engine::Sprite::create(spec.file);
+  sprite->setAnchorPoint(spec.anchor);
+  sprite->setPosition(spec.position);
+  sprite->setScale(spec.scale);
+  sprite->setRotation(spec.rotation);
+  if (spec.look & kInvisible) sprite->setOpacity(0);
+  if (spec.look & kHidden) sprite->setVisible(false);
+  if (spec.look & kFlipped) sprite->setFlippedX(true);
+  if (spec.look & kBlack) sprite->setColor(engine::Color3B::BLACK);
+  parent->addChild(sprite, spec.z);
+  return sprite;
+}
+
+engine::Label* addLabel(engine::Node* parent, const LabelSpec& spec) {
+  engine::Label* label = engine::Label::createWithTTF(spec.text, spec.font, spec.size, spec.dimensions,
+                                                      spec.hAlign, spec.vAlign);
+  label->setTextColor(spec.colour);
+  label->setPosition(spec.position);
+  parent->addChild(label, spec.z);
+  return label;
+}
+
+}  // namespace frame
