@@ -28,6 +28,8 @@ Engine::~Engine() = default;
 Engine& Engine::start(const EngineConfig& config) {
   if (theEngine) shutdown();
   theEngine = new Engine(config);
+  // Logged once the engine is current, so the lines reach its event log.
+  theEngine.load()->platform_.checkAssetDirs();
   return *theEngine.load();
 }
 

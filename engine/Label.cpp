@@ -224,8 +224,20 @@ void Label::setDimensions(const Size& d) {
 }
 
 void Label::layout() {
-  fontPath_ = Engine::exists() ? Engine::get().platform().findAsset(fontFile_) : std::string();
-  setContentSize(layOut(text_, fontSize_, dimensions_, fonts().face(fontPath_, fontSize_)).size);
+  if (!Engine::exists()) {
+    fontPath_.clear();
+    setContentSize(layOut(text_, fontSize_, dimensions_, nullptr).size);
+    return;
+  }
+  Platform& platform = Engine::get().platform();
+  fontPath_ = platform.findAsset(fontFile_);
+  FT_Face face = fonts().face(fontPath_, fontSize_);
+  // Without its font a label still shows, measured by estimate; the log says why it looks off.
+  if (fontPath_.empty())
+    platform.warnOnce("engine", "missing font " + fontFile_);
+  else if (!face && fontSize_ > 0 && fontSize_ <= kMaxTextSide)
+    platform.warnOnce("engine", "unreadable font " + fontFile_);
+  setContentSize(layOut(text_, fontSize_, dimensions_, face).size);
 }
 
 std::string Label::describe() const { return className() + " \"" + text_ + "\" " + fontFile_; }

@@ -1,6 +1,7 @@
 #include "engine/Platform.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +82,10 @@ void Platform::log(char priority, const std::string& tag, const std::string& tex
   logEvent("log", std::string(1, priority) + " " + tag + " " + text);
 }
 
+void Platform::warnOnce(const std::string& tag, const std::string& text) {
+  if (warned_.insert(tag + " " + text).second) log('W', tag, text);
+}
+
 void Platform::vibrate(float seconds) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", seconds);
@@ -95,6 +100,17 @@ std::string Platform::findAsset(const std::string& file) const {
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return path;
   }
   return "";
+}
+
+void Platform::checkAssetDirs() {
+  for (const std::string& dir : assets_) {
+    struct stat st {};
+    const std::string shown = dir.empty() ? "." : dir;
+    if (::stat(shown.c_str(), &st) != 0)
+      warnOnce("engine", "missing assets directory " + shown);
+    else if (!S_ISDIR(st.st_mode) || ::access(shown.c_str(), R_OK | X_OK) != 0)
+      warnOnce("engine", "unusable assets directory " + shown);
+  }
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,16 @@ class Platform {
   // Android's log call (priority letter, tag, text): to standard error and the event log.
   void log(char priority, const std::string& tag, const std::string& text);
   void setLogToStderr(bool on) { logToStderr_ = on; }
+  // A warning logged the first time this engine meets it, so a missing file is said once.
+  void warnOnce(const std::string& tag, const std::string& text);
   void vibrate(float seconds);
 
   std::string writablePath() const { return writable_; }
   const std::vector<std::string>& assetDirs() const { return assets_; }
   // The full path of an asset, empty when none of the asset directories has it.
   std::string findAsset(const std::string& file) const;
+  // Logs one line for each asset directory that is missing or cannot be read.
+  void checkAssetDirs();
 
  private:
   friend class Engine;
@@ -47,6 +52,7 @@ class Platform {
   bool timeFixed_ = false;
   time_t fixedTime_ = 0;
   bool logToStderr_ = true;
+  std::set<std::string> warned_;
   std::string writable_;
   std::vector<std::string> assets_;
 };

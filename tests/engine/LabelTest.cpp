@@ -59,6 +59,17 @@ TEST_F(LabelTest, WithoutItsFontTheSizeIsEstimatedFromTheText) {
   EXPECT_EQ(label->getContentSize(), Size(40, 30));
 }
 
+TEST_F(LabelTest, AMissingOrUnreadableFontIsLoggedOncePerFile) {
+  addAsset("fonts/broken.ttf", "not a font");
+  for (int i = 0; i < 2; ++i) {
+    Label* missing = Label::createWithTTF("A", "fonts/missing.ttf", 10);
+    missing->setString("AB");
+    Label::createWithTTF("A", "fonts/broken.ttf", 10);
+  }
+  EXPECT_EQ(events("log"), (std::vector<std::string>{"W engine missing font fonts/missing.ttf",
+                                                     "W engine unreadable font fonts/broken.ttf"}));
+}
+
 TEST_F(LabelTest, WithItsFontTheSizeComesFromTheFontsMetrics) {
   if (!addFont("fonts/Sans.ttf")) GTEST_SKIP() << "no system font";
   Label* narrow = Label::createWithTTF("iiii", "fonts/Sans.ttf", 40);

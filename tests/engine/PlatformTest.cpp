@@ -108,4 +108,15 @@ TEST_F(PlatformTest, AssetsAreFoundInTheirDirectoriesAndNowhereElse) {
   EXPECT_EQ(Engine::get().platform().findAsset(std::string("a.png\0/../x", 11)), "");
 }
 
+TEST_F(PlatformTest, AMissingOrUnusableAssetsDirectoryIsLoggedOnce) {
+  writeBytes(writableDir + "/plain-file", "not a directory");
+  EngineConfig config;
+  config.assetDirs = {assetDir, writableDir + "/gone", writableDir + "/plain-file"};
+  config.writableDir = writableDir;
+  Engine::start(config).platform().setLogToStderr(false);
+  EXPECT_EQ(events("log"),
+            (std::vector<std::string>{"W engine missing assets directory " + writableDir + "/gone",
+                                      "W engine unusable assets directory " + writableDir + "/plain-file"}));
+}
+
 }  // namespace
