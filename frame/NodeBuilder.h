@@ -23,7 +23,7 @@ const engine::Vec2 kBottomCentre(0.5f, 0.0f);
 struct SpriteSpec {
   const char* file;
   engine::Vec2 anchor = kCentre;
-  engine::Vec2 position;
+  engine::Vec2 position = {};
   int z = 0;
   float scale = 1;
   float rotation = 0;
@@ -37,12 +37,12 @@ struct LabelSpec {
   std::string text;
   const char* font;
   float size;
-  engine::Vec2 position;
+  engine::Vec2 position = {};
   engine::Color4B colour{255, 255, 255, 255};
   int z = 0;
   engine::TextHAlignment hAlign = engine::TextHAlignment::LEFT;
   engine::TextVAlignment vAlign = engine::TextVAlignment::TOP;
-  engine::Size dimensions;
+  engine::Size dimensions = {};
 };
 
 // Makes a TTF label and adds it to the parent.
