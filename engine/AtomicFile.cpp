@@ -31,7 +31,9 @@ std::string directoryOf(const std::string& path) {
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
-  std::string temp = path + ".XXXXXX";
+  // Beside the target but named apart from it, so that any name the target may have
+  // leaves room for the temporary one.
+  std::string temp = directoryOf(path) + "/.playroom-XXXXXX";
   int fd = ::mkstemp(&temp[0]);
   int err = fd < 0 ? errno : 0;
   if (fd >= 0) {

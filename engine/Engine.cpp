@@ -20,7 +20,7 @@ Engine::Engine(const EngineConfig& config) : config_(config) {
   platform_.assets_ = config.assetDirs;
   director_.setWinSize(config.window);
   log_.setClock([this] { return director_.now(); });
-  settings_ = std::make_unique<Settings>(config.writableDir + "/UserDefault.store");
+  settings_ = std::make_unique<Settings>(config.writableDir + "/" + Settings::kFileName);
 }
 
 Engine::~Engine() = default;

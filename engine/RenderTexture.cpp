@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/Settings.h"
 
 namespace engine {
 
@@ -19,10 +20,15 @@ int wholeUnits(float v) {
 
 uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
-// A plain file name: saving never reaches outside the writable directory.
+// A plain file name: saving never reaches outside the writable directory, never replaces
+// the settings store, and a name holds no control characters.
 bool isPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-         name.find('\0') == std::string::npos;
+  if (name.empty() || name == "." || name == ".." || name == Settings::kFileName ||
+      name == Settings::kPreviousFileName)
+    return false;
+  for (unsigned char c : name)
+    if (c == '/' || c < 0x20 || c == 0x7f) return false;
+  return true;
 }
 
 }  // namespace

@@ -10,6 +10,10 @@ namespace engine {
 // never half of one. A missing, truncated or garbled file reads as an empty store.
 class Settings {
  public:
+  // The store's files in the writable directory: the store and its previous good copy.
+  static constexpr const char* kFileName = "UserDefault.store";
+  static constexpr const char* kPreviousFileName = "UserDefault.store.previous";
+
   // Opens (reads) the store kept in this file.
   explicit Settings(std::string path);
 

@@ -16,6 +16,9 @@ const char* const kUsage =
 
 namespace {
 
+// A picture of the window is drawn in memory: larger sides would not fit.
+constexpr unsigned long kMaxWindowSide = 8192;
+
 bool parseCount(const std::string& text, unsigned long max, unsigned long* value) {
   if (text.empty() || text[0] < '0' || text[0] > '9') return false;
   char* end = nullptr;
@@ -29,8 +32,8 @@ bool parseCount(const std::string& text, unsigned long max, unsigned long* value
 bool parseWindow(const std::string& text, engine::Size* size) {
   size_t x = text.find('x');
   unsigned long w = 0, h = 0;
-  if (x == std::string::npos || !parseCount(text.substr(0, x), 100000, &w) ||
-      !parseCount(text.substr(x + 1), 100000, &h) || w == 0 || h == 0) {
+  if (x == std::string::npos || !parseCount(text.substr(0, x), kMaxWindowSide, &w) ||
+      !parseCount(text.substr(x + 1), kMaxWindowSide, &h) || w == 0 || h == 0) {
     return false;
   }
   *size = {static_cast<float>(w), static_cast<float>(h)};
@@ -59,7 +62,8 @@ bool parseOptions(const std::vector<std::string>& args, Options* options, std::s
     unsigned long seed = 0;
     if (name == "--window") {
       if (!parseWindow(value, &options->window)) {
-        *error = "--window takes WIDTHxHEIGHT in pixels, not " + value;
+        *error = "--window takes WIDTHxHEIGHT in pixels, at most " + std::to_string(kMaxWindowSide) +
+                 " a side, not " + value;
         return false;
       }
     } else if (name == "--assets") {

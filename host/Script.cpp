@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Renderer.h"
+#include "engine/Settings.h"
 #include "host/Printers.h"
 
 namespace host {
@@ -102,6 +104,22 @@ std::string trimmed(const std::string& line) {
   size_t first = line.find_first_not_of(" \t\r");
   if (first == std::string::npos) return "";
   return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
+// A shot replaces only a regular file (not a device node, a directory or a link), and never the
+// settings store or its previous copy.
+bool mayReplaceWithShot(const std::string& path, const std::string& writableDir) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::file_status status = fs::symlink_status(path, error);
+  if (fs::exists(status) && !fs::is_regular_file(status)) return false;
+  for (const char* name : {engine::Settings::kFileName, engine::Settings::kPreviousFileName}) {
+    const fs::path store = fs::path(writableDir) / name;
+    std::error_code a, b;
+    if (fs::weakly_canonical(path, a) == fs::weakly_canonical(store, b) && !a && !b) return false;
+    if (fs::exists(status) && fs::equivalent(path, store, a)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -378,7 +396,8 @@ void Script::runCommand(const Command& c) {
       break;
     case Kind::Shot: {
       // A PNG of what the window shows now, at the path given.
-      bool ok = engine::Renderer::saveRunningScene(c.key);
+      bool ok = mayReplaceWithShot(c.key, eng.platform().writablePath()) &&
+                engine::Renderer::saveRunningScene(c.key);
       char stamp[32];
       std::snprintf(stamp, sizeof stamp, "t=%.3f", engine::toSeconds(eng.director().now()));
       out_ << stamp << " shot " << c.key << (ok ? " ok" : " failed") << std::endl;

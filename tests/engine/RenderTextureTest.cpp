@@ -276,6 +276,31 @@ TEST_F(RenderTextureTest, AFailedSaveReportsFailureAndLeavesTheEarlierFileWhole)
   EXPECT_EQ(readFile(blocker), "left alone");
 }
 
+TEST_F(RenderTextureTest, TheSettingsStoreAndNamesWithControlCharactersAreNeverSaveNames) {
+  eng().settings().setInt("Level", 3);
+  const std::string store = readFile(writableDir + "/UserDefault.store");
+  RenderTexture* rt = RenderTexture::create(4, 3);
+  for (const std::string& name :
+       {std::string("UserDefault.store"), std::string("UserDefault.store.previous"), std::string("a\nb.png"),
+        std::string("tab\t.png"), std::string("del\x7f.png"), std::string("nul\0.png", 8)}) {
+    EXPECT_FALSE(rt->saveToFile(name)) << name;
+  }
+  EXPECT_EQ(readFile(writableDir + "/UserDefault.store"), store);
+  EXPECT_EQ(filesIn(writableDir), (std::set<std::string>{"UserDefault.store"}));
+}
+
+TEST_F(RenderTextureTest, EveryNameTheFileSystemTakesCanBeSavedTo) {
+  RenderTexture* rt = RenderTexture::create(2, 2);
+  for (size_t length : {249, 252, 255}) {
+    const std::string name = std::string(length - 4, 'p') + ".png";
+    EXPECT_TRUE(rt->saveToFile(name)) << length;
+    EXPECT_TRUE(std::filesystem::exists(writableDir + "/" + name)) << length;
+  }
+  // One longer than the file system allows fails, and leaves nothing behind.
+  EXPECT_FALSE(rt->saveToFile(std::string(252, 'q') + ".png"));
+  EXPECT_EQ(filesIn(writableDir).size(), 3u);
+}
+
 TEST_F(RenderTextureTest, AClippedVisitTouchesOnlyThePixelsWhoseCentresLieInTheBox) {
   addImage("r.png", 6, 4, {255, 0, 0, 255});
   struct Case {

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/Application.h"
@@ -192,6 +195,29 @@ TEST_F(ScriptTest, ThePrintersShowTheStackTheTreeAndTheSettings) {
             }));
 }
 
+TEST_F(ScriptTest, AShotReplacesOnlyARegularFileAndNeverTheSettingsStore) {
+  ASSERT_TRUE(run("set Level int 3\nlaunch\nframes 1"));
+  const std::string store = writableDir + "/UserDefault.store";
+  std::ifstream in(store, std::ios::binary);
+  const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::create_symlink(writableDir + "/picture.png", writableDir + "/link.png");
+  std::filesystem::create_directory(writableDir + "/folder.png");
+  out.str("");
+  ASSERT_TRUE(run("shot /dev/null\nshot " + store + "\nshot " + writableDir +
+                  "/./UserDefault.store.previous\nshot " + writableDir + "/link.png\nshot " + writableDir +
+                  "/folder.png\nshot " + writableDir + "/picture.png"));
+  EXPECT_EQ(outputLines(), (Strings{"t=0.000 shot /dev/null failed", "t=0.000 shot " + store + " failed",
+                                    "t=0.000 shot " + writableDir + "/./UserDefault.store.previous failed",
+                                    "t=0.000 shot " + writableDir + "/link.png failed",
+                                    "t=0.000 shot " + writableDir + "/folder.png failed",
+                                    "t=0.000 shot " + writableDir + "/picture.png ok"}));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_TRUE(std::filesystem::is_symlink(writableDir + "/link.png"));
+  std::ifstream again(store, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), stored);
+  EXPECT_FALSE(std::filesystem::exists(writableDir + "/UserDefault.store.previous"));
+}
+
 TEST_F(ScriptTest, PointsAreDesignUnitsOrWithAnAtWindowUnits) {
   restartEngine({568, 480});
   ASSERT_TRUE(run("launch\nframes 1\ntap 568 320\ntap @100 50\ndown 1136 0 2\nframes 1"));
@@ -285,18 +311,18 @@ TEST(OptionsTest, ReadsEveryOptionAndRejectsWhatItDoesNotKnow) {
   EXPECT_FALSE(defaults.seeded);
   EXPECT_FALSE(defaults.help);
 
+  host::Options largest;
+  ASSERT_TRUE(host::parseOptions({"--window", "8192x8192"}, &largest, &error));
+  EXPECT_EQ(largest.window, engine::Size(8192, 8192));
+
   host::Options help;
   ASSERT_TRUE(host::parseOptions({"--seed", "3", "--help"}, &help, &error));
   EXPECT_TRUE(help.help);
 
   const std::vector<Strings> bad = {
-      {"--windows", "1x1"},
-      {"--window", "800"},
-      {"--window", "0x600"},
-      {"--window", "800x-6"},
-      {"--seed", "-1"},
-      {"--seed", "4294967296"},
-      {"--seed"},
+      {"--windows", "1x1"},   {"--window", "800"},           {"--window", "0x600"},
+      {"--window", "800x-6"}, {"--window", "100000x100000"}, {"--window", "8193x640"},
+      {"--seed", "-1"},       {"--seed", "4294967296"},      {"--seed"},
       {"script.playroom"},
   };
   for (const Strings& args : bad) {
