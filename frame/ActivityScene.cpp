@@ -93,6 +93,15 @@ engine::ParticleSystem* ActivityScene::addParticle(Vec2 position, const char* pl
   return burst;
 }
 
+void ActivityScene::startEntryMusic(const char* track) {
+  engine::Audio& audio = Engine::get().audio();
+  if (Engine::get().settings().getBool("BG_Sound")) {
+    audio.playBackgroundMusic(track, true);
+  } else {
+    audio.stopBackgroundMusic();
+  }
+}
+
 Vec2 ActivityScene::designPoint(float x, float y) const { return Vec2(x * designScale.x, y * designScale.y); }
 
 engine::Sprite* ActivityScene::addBackground(const char* file, int zOrder) {

@@ -67,6 +67,8 @@ class ActivityScene : public engine::Layer {
   void particleBurst(engine::Vec2 position, const char* plistFile, int zOrder, float scale, float seconds);
   // The same burst, left in the layer; null when the property list cannot be read.
   engine::ParticleSystem* addParticle(engine::Vec2 position, const char* plistFile, int zOrder, float scale);
+  // Music on entry: the scene's track looping when "BG_Sound" is on; otherwise the music stops.
+  void startEntryMusic(const char* track);
 
   // A design point placed on the layer: design x designScale.
   engine::Vec2 designPoint(float x, float y) const;

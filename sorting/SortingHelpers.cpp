@@ -38,14 +38,7 @@ bool SortingScene::initSortingFrame() {
   return true;
 }
 
-void SortingScene::startPuzzleMusic() {
-  engine::Audio& audio = Engine::get().audio();
-  if (Engine::get().settings().getBool("BG_Sound")) {
-    audio.playBackgroundMusic("BGSound_Puzzle.mp3", true);
-  } else {
-    audio.stopBackgroundMusic();
-  }
-}
+void SortingScene::startPuzzleMusic() { startEntryMusic("BGSound_Puzzle.mp3"); }
 
 Sprite* SortingScene::addStretched(const char* file, float x, float y, int zOrder) {
   Sprite* sprite = Sprite::create(file);
