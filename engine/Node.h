@@ -73,7 +73,8 @@ class Node : public Ref {
 
   // --- children
   void addChild(Node* child);
-  void addChild(Node* child, int zOrder);
+  // The one the others go through; a container may put the child elsewhere.
+  virtual void addChild(Node* child, int zOrder);
   void addChild(Node* child, int zOrder, int tag);
   void addChild(Node* child, int zOrder, const std::string& name);
   Node* getParent() const { return parent_; }
