@@ -18,14 +18,15 @@ void SceneManager::openActivity(const LayerFactory& factory, bool pushOverRunnin
   bool overRunning = runningIs<MainMenu>() || runningIs<LevelScreen>() || pushOverRunning;
   engine::Scene* scene = ActivityScene::newSceneWith(factory);
   if (!scene) return;
+  // The way back may have taken the activity off in this frame already: then the new one
+  // goes over the chooser, not in the chooser's place.
+  bool stillRunning = director.getSceneAfterRequests() == running;
   if (!running) {
     director.runWithScene(scene);
-  } else if (overRunning) {
+  } else if (overRunning || !stillRunning) {
     director.pushScene(scene);
   } else {
-    // The way back may have taken the activity off in this frame already: then the new one
-    // goes over the chooser, not in the chooser's place.
-    director.replaceScene(scene, running);
+    director.replaceScene(scene);
   }
 }
 

@@ -48,12 +48,37 @@ void Director::popToRootScene() { requests_.push_back({Request::PopToRoot, nullp
 void Director::replaceScene(Scene* scene) {
   if (scene) requests_.push_back({Request::Replace, scene});
 }
-void Director::replaceScene(Scene* scene, Scene* current) {
-  if (scene) requests_.push_back({Request::Replace, scene, current});
-}
 void Director::end() { requests_.push_back({Request::End, nullptr}); }
 
 Scene* Director::getRunningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+
+Scene* Director::getSceneAfterRequests() const {
+  if (ended_) return nullptr;
+  // The same steps as applyRequests, on a copy of the stack.
+  std::vector<Scene*> stack;
+  for (const auto& scene : stack_) stack.push_back(scene.get());
+  for (const Request& r : requests_) {
+    switch (r.kind) {
+      case Request::Run:
+      case Request::Push:
+        stack.push_back(r.scene.get());
+        break;
+      case Request::Pop:
+        if (stack.size() > 1) stack.pop_back();
+        break;
+      case Request::PopToRoot:
+        if (stack.size() > 1) stack.resize(1);
+        break;
+      case Request::Replace:
+        if (!stack.empty()) stack.pop_back();
+        stack.push_back(r.scene.get());
+        break;
+      case Request::End:
+        return nullptr;
+    }
+  }
+  return stack.empty() ? nullptr : stack.back();
+}
 
 std::string Director::describeStack() const {
   std::string s;
@@ -163,9 +188,7 @@ void Director::applyRequests() {
   // Scenes that leave are released only after every request of the frame is applied.
   std::vector<RefPtr<Scene>> gone;
   for (size_t i = 0; i < requests_.size() && !ended_; ++i) {
-    Request r = requests_[i];
-    if (r.kind == Request::Replace && r.current && getRunningScene() != r.current.get())
-      r.kind = Request::Push;
+    const Request& r = requests_[i];
     switch (r.kind) {
       case Request::Run:
         if (!stack_.empty()) {

@@ -66,12 +66,12 @@ class Director {
   void popScene();
   void popToRootScene();
   void replaceScene(Scene* scene);
-  // Replaces `current` if it is still the running scene when the request applies; else the
-  // scene is pushed over whatever runs then (an earlier request of the frame took `current`).
-  void replaceScene(Scene* scene, Scene* current);
   void end();
   bool hasEnded() const { return ended_; }
   Scene* getRunningScene() const;
+  // The scene that will run once the requests made so far in this frame apply (null when
+  // they end the app or leave no scene).
+  Scene* getSceneAfterRequests() const;
   size_t getStackDepth() const { return stack_.size(); }
   const std::vector<RefPtr<Scene>>& getStack() const { return stack_; }
   // "MainMenu, LevelScreen": the stack from the root up.
@@ -96,7 +96,6 @@ class Director {
   struct Request {
     enum Kind { Run, Push, Pop, PopToRoot, Replace, End } kind;
     RefPtr<Scene> scene;
-    RefPtr<Scene> current = nullptr;
   };
   struct Input {
     bool isKey = false;

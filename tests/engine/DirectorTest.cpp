@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Engine.h"
@@ -199,19 +201,39 @@ TEST_F(DirectorTest, RequestsOfOneFrameApplyInOrderAndEachLogsTheStackAfterIt) {
                              }));
 }
 
-TEST_F(DirectorTest, AReplaceOfAGivenSceneIsAPushOnceAnEarlierRequestTookThatScene) {
+TEST_F(DirectorTest, TheSceneAfterRequestsIsTheOneThatRunsOnceTheyApply) {
   Director& d = eng().director();
+  Scene* rootScene = running();
+  EXPECT_EQ(d.getSceneAfterRequests(), rootScene);
+  // Each step's requests, then the frame; the forecast made before the frame must hold after it.
+  std::vector<std::function<void()>> steps = {
+      [&] { d.pushScene(sceneWith(makeNode<Second>())); },
+      [&] { d.replaceScene(sceneWith(makeNode<Third>())); },
+      [&] {
+        d.popToRootScene();
+        d.pushScene(sceneWith(makeNode<Second>()));
+        d.popScene();
+      },
+      [&] { d.popScene(); },  // the root stays
+      [&] {
+        d.pushScene(sceneWith(makeNode<Second>()));
+        d.pushScene(sceneWith(makeNode<Third>()));
+        d.popScene();
+      },
+      [&] { d.popToRootScene(); },
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    steps[i]();
+    Scene* forecast = d.getSceneAfterRequests();
+    frame();
+    EXPECT_EQ(forecast, running()) << "step " << i << ": " << d.describeStack();
+  }
+  EXPECT_EQ(running(), rootScene);
   d.pushScene(sceneWith(makeNode<Second>()));
+  d.end();
+  EXPECT_EQ(d.getSceneAfterRequests(), nullptr);
   frame();
-  clearLog();
-  d.replaceScene(sceneWith(makeNode<Third>()), running());
-  frame();
-  Scene* third = running();
-  d.popToRootScene();
-  d.replaceScene(sceneWith(makeNode<Second>()), third);
-  frame();
-  EXPECT_EQ(events("scene"), (std::vector<std::string>{"replace Third [Probe, Third]", "pop-to-root [Probe]",
-                                                       "push Second [Probe, Second]"}));
+  EXPECT_EQ(d.getSceneAfterRequests(), nullptr);
 }
 
 TEST_F(DirectorTest, WhatASceneSetsUpStartsWhenTheSceneFirstRuns) {
