@@ -71,7 +71,12 @@ void ActivityScene::CallPartical(Vec2 position, const char* plistFile) {
 
 void ActivityScene::particleBurst(Vec2 position, const char* plistFile, int zOrder, float scale,
                                   float seconds) {
-  engine::ParticleSystem* burst = addParticle(position, plistFile, zOrder, scale);
+  particleBurst(this, position, plistFile, zOrder, scale, seconds);
+}
+
+void ActivityScene::particleBurst(engine::Node* parent, Vec2 position, const char* plistFile, int zOrder,
+                                  float scale, float seconds) {
+  engine::ParticleSystem* burst = addParticle(parent, position, plistFile, zOrder, scale);
   if (!burst) return;
   // A newer burst may have taken the member by the time this one goes.
   auto forget = engine::CallFunc::create([this, burst] {
@@ -83,14 +88,27 @@ void ActivityScene::particleBurst(Vec2 position, const char* plistFile, int zOrd
 
 engine::ParticleSystem* ActivityScene::addParticle(Vec2 position, const char* plistFile, int zOrder,
                                                    float scale) {
+  return addParticle(this, position, plistFile, zOrder, scale);
+}
+
+engine::ParticleSystem* ActivityScene::addParticle(engine::Node* parent, Vec2 position, const char* plistFile,
+                                                   int zOrder, float scale) {
   engine::ParticleSystem* burst = engine::ParticleSystem::create(plistFile);
   if (!burst) return nullptr;
   burst->setVisible(true);
-  addChild(burst, zOrder);
+  parent->addChild(burst, zOrder);
   burst->setPosition(position);
   burst->setScale(scale);
   partical = burst;
   return burst;
+}
+
+void ActivityScene::celebrationBurst(Vec2 position, const char* plistFile, const CelebrationLook& look) {
+  engine::Sprite* dimmer = addBackground("Black_Screen.png", 5000);
+  dimmer->setOpacity(look.dimOpacity);
+  dimmer->runAction(
+      engine::Sequence::create(engine::FadeOut::create(look.fadeSeconds), engine::RemoveSelf::create()));
+  particleBurst(position, plistFile, 5010, look.particleScale * minScale, look.particleSeconds);
 }
 
 void ActivityScene::startEntryMusic(const char* track) {
@@ -135,6 +153,10 @@ bool ActivityScene::firstTouch(const std::vector<Touch*>& touches, Vec2* point) 
 
 bool ActivityScene::hits(const engine::Node* node, const Vec2& pointInParent) {
   return node && node->getBoundingBox().containsPoint(pointInParent);
+}
+
+bool ActivityScene::boxesMeet(const engine::Node* a, const engine::Node* b) {
+  return a->getBoundingBox().intersectsRect(b->getBoundingBox());
 }
 
 // A scene that does not use a handler leaves it doing nothing.

@@ -50,6 +50,15 @@ class ActivityScene : public engine::Layer {
   // A particle burst at a layer position, z-order 50, scaled by minScale, removed after 3.0 s.
   void CallPartical(engine::Vec2 position, const char* plistFile);
 
+  // How an end-of-round celebration looks: the dimmer's opacity and fade, the particles' scale
+  // (of minScale) and how long they stay.
+  struct CelebrationLook {
+    uint8_t dimOpacity;
+    float fadeSeconds;
+    float particleScale;
+    float particleSeconds;
+  };
+
   engine::Size windowSize;
   engine::Vec2 designScale;
   float minScale = 0;
@@ -65,8 +74,16 @@ class ActivityScene : public engine::Layer {
   void addBackKeyListener();
   // A particle system at a layer point, removed after a wait; it becomes the newest burst.
   void particleBurst(engine::Vec2 position, const char* plistFile, int zOrder, float scale, float seconds);
+  // The same burst in another node of the layer, at a point of that node.
+  void particleBurst(engine::Node* parent, engine::Vec2 position, const char* plistFile, int zOrder,
+                     float scale, float seconds);
   // The same burst, left in the layer; null when the property list cannot be read.
   engine::ParticleSystem* addParticle(engine::Vec2 position, const char* plistFile, int zOrder, float scale);
+  engine::ParticleSystem* addParticle(engine::Node* parent, engine::Vec2 position, const char* plistFile,
+                                      int zOrder, float scale);
+  // An end-of-round celebration: a full-screen "Black_Screen.png" at z-order 5000 that fades
+  // out, under a particle burst at z-order 5010.
+  void celebrationBurst(engine::Vec2 position, const char* plistFile, const CelebrationLook& look);
   // Music on entry: the scene's track looping when "BG_Sound" is on; otherwise the music stops.
   void startEntryMusic(const char* track);
 
@@ -82,6 +99,8 @@ class ActivityScene : public engine::Layer {
   bool firstTouch(const std::vector<engine::Touch*>& touches, engine::Vec2* point) const;
   // Whether a node's bounding box contains a point of its parent's space.
   static bool hits(const engine::Node* node, const engine::Vec2& pointInParent);
+  // Whether two nodes' bounding boxes meet (a dragProxy on a dropMarker).
+  static bool boxesMeet(const engine::Node* a, const engine::Node* b);
 
   virtual void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event);
   virtual void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event);

@@ -1,6 +1,7 @@
 #include "sorting/Shape_Screen.h"
 
 #include "engine/Engine.h"
+#include "frame/RandomPick.h"
 #include "frame/SceneManager.h"
 
 using namespace engine;
@@ -81,7 +82,7 @@ bool Shape_Screen::init() {
   Engine::get().settings().setInt("ShapeIndex1",
                                   static_cast<int>(Engine::get().platform().arc4random() % kShapeSetCount));
   Call_Random_Shape();
-  startPuzzleMusic();
+  startEntryMusic("BGSound_Puzzle.mp3");
   CallSound("Matchtheshapes.wav");
   endDimmer = addBackground("Black_Screen.png", 99);
   endDimmer->setOpacity(130);

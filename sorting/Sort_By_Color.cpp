@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "frame/RandomPick.h"
 #include "frame/SceneManager.h"
 
 using namespace engine;
@@ -113,7 +114,7 @@ bool Sort_By_Color::init() {
   buildBoxes();
   buildTray();
   Load_All();
-  startPuzzleMusic();
+  startEntryMusic("BGSound_Puzzle.mp3");
   CallSound("Dragthesamecolorobjectsintothebox.wav");
   addBackKeyListener();
   return true;

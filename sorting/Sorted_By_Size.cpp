@@ -213,7 +213,7 @@ bool Sorted_By_Size::init() {
   sizeTheme = storedIndex("SortedBySize_Lvl_Index", kThemeCount);
   Load_All();
   addBackKeyListener();
-  startPuzzleMusic();
+  startEntryMusic("BGSound_Puzzle.mp3");
   CallSound("SortbySize.wav");
   return true;
 }

@@ -1,9 +1,6 @@
 #include "sorting/SortingHelpers.h"
 
-#include <algorithm>
-
 #include "engine/Engine.h"
-#include "engine/ParticleSystem.h"
 #include "frame/Praise.h"
 
 using engine::Engine;
@@ -23,10 +20,7 @@ void SortingScene::CallPartical_1() {
 }
 
 void SortingScene::CallPartical_11(Vec2 point, const char* plistFile) {
-  Sprite* dimmer = addBackground("Black_Screen.png", 5000);
-  dimmer->setOpacity(100);
-  dimmer->runAction(engine::Sequence::create(engine::FadeOut::create(2.5f), engine::RemoveSelf::create()));
-  particleBurst(point, plistFile, 5010, 1.5f * minScale, 2.7f);
+  celebrationBurst(point, plistFile, {100, 2.5f, 1.5f, 2.7f});
 }
 
 bool SortingScene::initSortingFrame() {
@@ -37,8 +31,6 @@ bool SortingScene::initSortingFrame() {
   };
   return true;
 }
-
-void SortingScene::startPuzzleMusic() { startEntryMusic("BGSound_Puzzle.mp3"); }
 
 Sprite* SortingScene::addStretched(const char* file, float x, float y, int zOrder) {
   Sprite* sprite = Sprite::create(file);
@@ -55,10 +47,6 @@ Sprite* SortingScene::addHitBox(const char* file, float scale, int zOrder, Vec2 
   box->setOpacity(0);
   addChild(box, zOrder);
   return box;
-}
-
-bool SortingScene::boxesMeet(const Node* a, const Node* b) {
-  return a->getBoundingBox().intersectsRect(b->getBoundingBox());
 }
 
 void SortingScene::grabPulse(Node* node, float scale) {
@@ -108,17 +96,6 @@ engine::Sequence* popSequence(ActivityScene* scene, engine::ActionInterval* grow
                               engine::ActionInterval* squash, engine::ActionInterval* settle) {
   return engine::Sequence::create(
       grow, engine::CallFunc::create([scene] { scene->CallSound("button_touch.mp3"); }), squash, settle);
-}
-
-int noRepeatPick(std::vector<int>& history, size_t possible, const std::function<int(uint32_t)>& valueOf) {
-  if (history.size() >= possible) history.clear();
-  auto& platform = Engine::get().platform();
-  int value = valueOf(platform.arc4random());
-  while (std::find(history.begin(), history.end(), value) != history.end()) {
-    value = valueOf(platform.arc4random());
-  }
-  history.push_back(value);
-  return value;
 }
 
 int storedIndex(const std::string& key, int count) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,14 +21,11 @@ class SortingScene : public ActivityScene {
  protected:
   // Setup steps 1 to 3, with a cancelled touch taken as a release.
   bool initSortingFrame();
-  // "BGSound_Puzzle.mp3" looping when "BG_Sound" is on; otherwise the music stops.
-  void startPuzzleMusic();
 
   // A sprite stretched like a background, by designScale per axis, at a design point.
   engine::Sprite* addStretched(const char* file, float x, float y, int zOrder);
   // A sprite at opacity 0: never seen, but its box counts (a dropMarker or a dragProxy).
   engine::Sprite* addHitBox(const char* file, float scale, int zOrder, engine::Vec2 position);
-  static bool boxesMeet(const engine::Node* a, const engine::Node* b);
   // The grab feedback: earlier actions stop, the node takes the scale and pulses to 0.85 of it
   // and back, 0.2 s each way.
   static void grabPulse(engine::Node* node, float scale);
@@ -59,10 +54,6 @@ engine::Sequence* wobble(float degrees, float seconds);
 // A pop: the grow step, the sound "button_touch.mp3", then the two settling steps.
 engine::Sequence* popSequence(ActivityScene* scene, engine::ActionInterval* grow,
                               engine::ActionInterval* squash, engine::ActionInterval* settle);
-
-// noRepeatPick: a value drawn again while the history holds it; the history is cleared once
-// it holds every one of the possible values. valueOf maps an arc4random() draw to a value.
-int noRepeatPick(std::vector<int>& history, size_t possible, const std::function<int(uint32_t)>& valueOf);
 
 // A stored int that indexes a table of count entries; a value outside 0..count-1 reads as 0.
 int storedIndex(const std::string& key, int count);

@@ -59,20 +59,6 @@ TEST_F(SortingHelpersTest, TheCelebrationLaysTwoFadingOverlaysWithTheirBursts) {
   EXPECT_TRUE(findAll([](engine::Node* n) { return n->getLocalZOrder() == 5010; }).empty());
 }
 
-TEST_F(SortingHelpersTest, NoRepeatPickDrawsAgainOnARepeatAndStartsOverWhenFull) {
-  std::vector<int> history;
-  auto mod3 = [](uint32_t draw) { return static_cast<int>(draw % 3); };
-  scriptArc4({2, 2, 5, 1, 4, 0, 3, 6});
-  EXPECT_EQ(noRepeatPick(history, 3, mod3), 2);
-  // 2 and 5 repeat 2.
-  EXPECT_EQ(noRepeatPick(history, 3, mod3), 1);
-  EXPECT_EQ(noRepeatPick(history, 3, mod3), 0);
-  EXPECT_EQ(history, (std::vector<int>{2, 1, 0}));
-  // Full: cleared before the next draw, so 0 may come again.
-  EXPECT_EQ(noRepeatPick(history, 3, mod3), 0);
-  EXPECT_EQ(history, std::vector<int>{0});
-}
-
 TEST_F(SortingHelpersTest, AStoredIndexOutsideItsTableReadsAsZero) {
   struct Case {
     bool stored;
