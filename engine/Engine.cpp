@@ -20,7 +20,6 @@ Engine::Engine(const EngineConfig& config) : config_(config) {
   platform_.assets_ = config.assetDirs;
   director_.setWinSize(config.window);
   log_.setClock([this] { return director_.now(); });
-  settings_ = std::make_unique<Settings>(config.writableDir + "/" + Settings::kFileName);
 }
 
 Engine::~Engine() = default;
@@ -28,9 +27,13 @@ Engine::~Engine() = default;
 Engine& Engine::start(const EngineConfig& config) {
   if (theEngine) shutdown();
   theEngine = new Engine(config);
-  // Logged once the engine is current, so the lines reach its event log.
-  theEngine.load()->platform_.checkAssetDirs();
-  return *theEngine.load();
+  // Opened once the engine is current, so what they log reaches its event log.
+  Engine& e = *theEngine.load();
+  e.platform_.checkAssetDirs();
+  e.settings_ =
+      std::make_unique<Settings>(config.writableDir + "/" + Settings::kFileName,
+                                 [&e](const std::string& text) { e.platform_.log('W', "engine", text); });
+  return e;
 }
 
 void Engine::shutdown() {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "engine/AtomicFile.h"
-#include "engine/Engine.h"
+#include "engine/EventLog.h"
 
 namespace engine {
 
@@ -110,13 +110,25 @@ std::string display(char type, const std::string& text) {
   return g;
 }
 
-void warn(const std::string& text) {
-  if (Engine::exists()) Engine::get().platform().log('W', "engine", text);
+bool readWhole(const std::string& path, std::string* bytes, bool* exists) {
+  bytes->clear();
+  std::ifstream in(path, std::ios::binary);
+  *exists = static_cast<bool>(in);
+  if (!in) return false;
+  char chunk[4096];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    bytes->append(chunk, static_cast<size_t>(in.gcount()));
+    if (bytes->size() > kMaxFileSize) return false;
+  }
+  return !in.bad();
 }
 
 }  // namespace
 
-Settings::Settings(std::string path) : path_(std::move(path)) { load(); }
+Settings::Settings(std::string path, Warn warn)
+    : path_(std::move(path)), previousPath_(path_ + ".previous"), warn_(std::move(warn)) {
+  load();
+}
 
 const Settings::Value* Settings::find(const std::string& key, char type) const {
   auto it = values_.find(key);
@@ -180,56 +192,78 @@ std::string Settings::dump() const {
   return out;
 }
 
-void Settings::load() {
-  values_.clear();
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return;
-  std::string bytes;
-  char chunk[4096];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    bytes.append(chunk, static_cast<size_t>(in.gcount()));
-    if (bytes.size() > kMaxFileSize) return;
-  }
-
+bool Settings::parse(const std::string& bytes, std::map<std::string, std::pair<char, std::string>>* values) {
+  values->clear();
   // The checksum line is the last line; it covers every byte before it.
-  if (bytes.size() < sizeof kHeader || bytes.back() != '\n') return;
+  if (bytes.size() < sizeof kHeader || bytes.size() > kMaxFileSize || bytes.back() != '\n') return false;
   size_t sumLine = bytes.rfind('\n', bytes.size() - 2);
-  if (sumLine == std::string::npos) return;
+  if (sumLine == std::string::npos) return false;
   ++sumLine;
   std::string body = bytes.substr(0, sumLine);
   std::string sum = bytes.substr(sumLine, bytes.size() - 1 - sumLine);
   char expected[40];
   std::snprintf(expected, sizeof expected, "%s%016" PRIx64, kSumTag, fnv1a(body));
-  if (sum != expected || body.compare(0, sizeof kHeader - 1, kHeader) != 0) return;
+  if (sum != expected || body.compare(0, sizeof kHeader - 1, kHeader) != 0) return false;
 
-  std::map<std::string, Value> read;
+  std::map<std::string, std::pair<char, std::string>> read;
   std::istringstream lines(body.substr(sizeof kHeader - 1));
   std::string line;
   while (std::getline(lines, line)) {
     // "T KEY VALUE"
     size_t keyEnd = line.find(' ', 2);
-    if (line.size() < 3 || line[1] != ' ' || keyEnd == std::string::npos) return;
+    if (line.size() < 3 || line[1] != ' ' || keyEnd == std::string::npos) return false;
     std::string key, text;
-    if (!unescape(line.substr(2, keyEnd - 2), &key) || !unescape(line.substr(keyEnd + 1), &text)) return;
-    if (!validValue(line[0], text)) return;
-    read[key] = Value{line[0], text};
+    if (!unescape(line.substr(2, keyEnd - 2), &key) || !unescape(line.substr(keyEnd + 1), &text))
+      return false;
+    if (!validValue(line[0], text)) return false;
+    read[key] = {line[0], text};
   }
-  values_ = std::move(read);
+  *values = std::move(read);
+  return true;
 }
 
-void Settings::save() {
+void Settings::load() {
+  values_.clear();
+  lastGood_.clear();
+  std::map<std::string, std::pair<char, std::string>> read;
+  std::string bytes;
+  bool exists = false;
+  bool good = readWhole(path_, &bytes, &exists) && parse(bytes, &read);
+  if (!good) {
+    std::string previous;
+    bool previousExists = false;
+    // A store that was never written is simply empty, unless a previous copy says otherwise.
+    bool fromPrevious = readWhole(previousPath_, &previous, &previousExists) && parse(previous, &read);
+    if (exists || previousExists) {
+      const char* what = exists ? "settings file damaged" : "settings file missing";
+      if (warn_) warn_(std::string(what) + (fromPrevious ? "; read the previous copy" : "; starting empty"));
+    }
+    if (!fromPrevious) return;
+    bytes = std::move(previous);
+  }
+  for (auto& [key, value] : read) values_[key] = Value{value.first, std::move(value.second)};
+  lastGood_ = std::move(bytes);
+}
+
+std::string Settings::serialize() const {
   std::string body = kHeader;
   for (const auto& [key, value] : values_)
     body += std::string(1, value.type) + " " + escape(key, kPercent | kSpace) + " " +
             escape(value.text, kPercent) + "\n";
   char sum[40];
   std::snprintf(sum, sizeof sum, "%s%016" PRIx64 "\n", kSumTag, fnv1a(body));
-  body += sum;
+  return body + sum;
+}
 
+void Settings::save() {
+  std::string body = serialize();
   std::string error;
+  // The copy first: whenever the store is damaged, the copy holds the store before this write.
+  if (!lastGood_.empty() && lastGood_ != body) writeFileAtomically(previousPath_, lastGood_, &error);
   bool ok = writeFileAtomically(path_, body, &error);
-  if (!ok && lastWriteOk_) warn("cannot write the settings file " + path_ + ": " + error);
+  if (!ok && lastWriteOk_ && warn_) warn_("cannot write the settings file " + path_ + ": " + error);
   lastWriteOk_ = ok;
+  if (ok) lastGood_ = std::move(body);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -7,15 +8,22 @@ namespace engine {
 
 // The persistent key-value store. Every set reaches the file at once and atomically
 // (a temporary file renamed over the old one), so a crash leaves the old file or the new,
-// never half of one. A missing, truncated or garbled file reads as an empty store.
+// never half of one. Beside the store lies its previous good copy, the store as it was
+// before the last write: a truncated or garbled store is read from that copy, and with
+// no good copy either it reads as empty. Either is said in one warning.
 class Settings {
  public:
   // The store's files in the writable directory: the store and its previous good copy.
   static constexpr const char* kFileName = "UserDefault.store";
   static constexpr const char* kPreviousFileName = "UserDefault.store.previous";
 
-  // Opens (reads) the store kept in this file.
-  explicit Settings(std::string path);
+  using Warn = std::function<void(const std::string& text)>;
+  // Opens (reads) the store kept in this file; its previous copy is the same path with
+  // ".previous" added. Warnings (a damaged file, a failed write) go to warn.
+  explicit Settings(std::string path, Warn warn = nullptr);
+
+  // The values a store file holds; false when the file is damaged or not a store.
+  static bool parse(const std::string& bytes, std::map<std::string, std::pair<char, std::string>>* values);
 
   bool getBool(const std::string& key, bool fallback = false) const;
   int getInt(const std::string& key, int fallback = 0) const;
@@ -43,9 +51,15 @@ class Settings {
   const Value* find(const std::string& key, char type) const;
   void load();
   void save();
+  std::string serialize() const;
 
   std::string path_;
+  std::string previousPath_;
+  Warn warn_;
   std::map<std::string, Value> values_;
+  // What the store holds on disk as far as this object knows, good by construction: it
+  // becomes the previous copy at the next write.
+  std::string lastGood_;
   bool lastWriteOk_ = true;
 };
 

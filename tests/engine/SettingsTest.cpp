@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/Settings.h"
@@ -86,43 +87,76 @@ TEST_F(SettingsTest, EraseReachesTheFile) {
   EXPECT_EQ(settings().getInt("Level_Index"), 3);
 }
 
-TEST_F(SettingsTest, DamagedFileReadsAsEmptyAndTheNextWriteRepairsIt) {
+// Every flipped byte and every cut of the store is read from the previous copy: the values
+// written before the last good write survive, and one line says what happened.
+TEST_F(SettingsTest, ADamagedStoreIsReadFromItsPreviousCopy) {
+  seedThree();
+  settings().setInt("Level_Index", 4);
+  const std::string good = readBytes(storePath());
+  const std::string previous = readBytes(storePath() + ".previous");
+  const std::string before = "BG_Sound = true\nLevel_Index = 3\nname = Playroom\n";
+  std::vector<std::pair<std::string, std::string>> damaged;
+  for (size_t i = 0; i < good.size(); ++i) {
+    std::string flipped = good;
+    flipped[i] = static_cast<char>(flipped[i] ^ 0x01);
+    damaged.emplace_back("byte " + std::to_string(i) + " flipped", flipped);
+  }
+  for (size_t length = 0; length < good.size(); ++length)
+    damaged.emplace_back("cut to " + std::to_string(length), good.substr(0, length));
+  damaged.emplace_back("junk appended", good + "i extra 1\n");
+  damaged.emplace_back("other program's file",
+                       "<?xml version=\"1.0\"?>\n<map><int name=\"Level_Index\" value=\"3\"/></map>\n");
+  damaged.emplace_back("binary noise", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  for (const auto& [name, bytes] : damaged) {
+    SCOPED_TRACE(name);
+    writeBytes(storePath(), bytes);
+    reopen();
+    ASSERT_EQ(settings().dump(), before);
+    ASSERT_EQ(events("log"),
+              std::vector<std::string>{"W engine settings file damaged; read the previous copy"});
+  }
+  EXPECT_EQ(readBytes(storePath() + ".previous"), previous);
+
+  // The next write repairs the store from what was read.
+  settings().setInt("after", 1);
+  reopen();
+  EXPECT_EQ(settings().dump(), "BG_Sound = true\nLevel_Index = 3\nafter = 1\nname = Playroom\n");
+  EXPECT_TRUE(events("log").empty());
+}
+
+TEST_F(SettingsTest, WithoutAGoodCopyADamagedStoreStartsEmptyAndSaysSo) {
   seedThree();
   const std::string good = readBytes(storePath());
-  ASSERT_FALSE(good.empty());
-  std::string flipped = good;
-  flipped[good.find("Playroom")] = 'Q';
-  std::string digit = good;
-  digit[good.find(" 3\n") + 1] = '4';
   struct Case {
     const char* name;
-    std::string bytes;
+    std::string store, previous;  // "-" for no file
+    std::string dump, line;
   };
   const std::vector<Case> cases{
-      {"empty", ""},
-      {"one byte", good.substr(0, 1)},
-      {"half", good.substr(0, good.size() / 2)},
-      {"last byte lost", good.substr(0, good.size() - 1)},
-      {"checksum line lost", good.substr(0, good.rfind('\n', good.size() - 2) + 1)},
-      {"a letter changed", flipped},
-      {"a digit changed", digit},
-      {"junk appended", good + "i extra 1\n"},
-      {"other program's file",
-       "<?xml version=\"1.0\"?>\n<map><int name=\"Level_Index\" value=\"3\"/></map>\n"},
-      {"binary noise", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+      {"both damaged", good.substr(0, 10), good.substr(0, 20), "", "settings file damaged; starting empty"},
+      {"store damaged, no copy", good.substr(0, 10), "-", "", "settings file damaged; starting empty"},
+      {"store missing, copy good", "-", good, "BG_Sound = true\nLevel_Index = 3\nname = Playroom\n",
+       "settings file missing; read the previous copy"},
+      {"store missing, copy damaged", "-", "x", "", "settings file missing; starting empty"},
+      {"neither", "-", "-", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    writeBytes(storePath(), c.bytes);
+    for (const auto& [path, bytes] :
+         {std::pair{storePath(), c.store}, std::pair{storePath() + ".previous", c.previous}}) {
+      if (bytes == "-")
+        std::remove(path.c_str());
+      else
+        writeBytes(path, bytes);
+    }
     reopen();
-    EXPECT_EQ(settings().dump(), "");
-    EXPECT_FALSE(settings().has("Level_Index"));
-
-    settings().setInt("after", 1);
-    reopen();
-    EXPECT_EQ(settings().dump(), "after = 1\n");
-    settings().erase("after");
+    EXPECT_EQ(settings().dump(), c.dump);
+    EXPECT_EQ(events("log"),
+              c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{"W engine " + c.line});
   }
+  settings().setInt("after", 1);
+  reopen();
+  EXPECT_EQ(settings().dump(), "after = 1\n");
 }
 
 TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileWholeAndFlushRetries) {
@@ -135,7 +169,7 @@ TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileWholeAndFlushRetries) {
   }
   EXPECT_FALSE(settings().lastWriteOk());
   EXPECT_EQ(readBytes(storePath()), before);
-  EXPECT_EQ(filesIn(writableDir), std::set<std::string>{"UserDefault.store"});
+  EXPECT_EQ(filesIn(writableDir), (std::set<std::string>{"UserDefault.store", "UserDefault.store.previous"}));
   EXPECT_EQ(events("log").size(), 1u);
   // The value is kept in memory and reaches the file at the next write.
   EXPECT_EQ(settings().getString("name"), std::string(4096, 'x'));
@@ -156,7 +190,7 @@ TEST_F(SettingsTest, AReadOnlyDirectoryLeavesTheOldFileWhole) {
   chmod(writableDir.c_str(), 0755);
   EXPECT_FALSE(settings().lastWriteOk());
   EXPECT_EQ(readBytes(storePath()), before);
-  EXPECT_EQ(filesIn(writableDir), std::set<std::string>{"UserDefault.store"});
+  EXPECT_EQ(filesIn(writableDir), (std::set<std::string>{"UserDefault.store", "UserDefault.store.previous"}));
 }
 
 }  // namespace
