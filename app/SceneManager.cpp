@@ -2,6 +2,8 @@
 
 #include "app/LevelScreen.h"
 #include "app/MainMenu.h"
+#include "devices/Animal_Sound_Learn.h"
+#include "devices/ShapeScreenLearing.h"
 #include "frame/ActivityScene.h"
 #include "frame/InterfaceJNI.h"
 #include "molehole/MoleHoleScreen.h"
@@ -32,9 +34,9 @@ void SceneManager::openActivity(const LayerFactory& factory, bool pushOverRunnin
 
 // Activities whose scenes are not built yet open nothing: no scene is pushed.
 void SceneManager::OnPlayArea() {}
-void SceneManager::OnAnimal_Sound_Learn() {}
+void SceneManager::OnAnimal_Sound_Learn() { open(&Animal_Sound_Learn::create); }
 void SceneManager::OnVehicleLearn() {}
-void SceneManager::OnShapeScreenLearing() {}
+void SceneManager::OnShapeScreenLearing() { open(&ShapeScreenLearing::create); }
 void SceneManager::OnColoring_Fruit() {}
 void SceneManager::OnMemory_Screen() {}
 void SceneManager::OnSorted_By_Size() { open(&Sorted_By_Size::create); }

@@ -1,6 +1,7 @@
 #include "devices/AnimalRigs.h"
 
 using namespace engine;
+using namespace frame;
 
 namespace devices {
 
@@ -128,7 +129,8 @@ const AnimalPart kHorseParts[] = {
     {kOnBody,
      {"animal_10_part_5.png", kCentre, {311, 276}},
      nullptr,
-     "wait 6.35; turn -15 1; frames 0.01 animal_10_part_4.png; say; turn 15 1; frames 0.01 animal_10_part_5.png"},
+     "wait 6.35; turn -15 1; frames 0.01 animal_10_part_4.png; say; turn 15 1; frames 0.01 "
+     "animal_10_part_5.png"},
     {8, {"animal_10_part_2.png", kCentre, {115, 64}, 0, 1, 0, kHidden}, "wait 2.1; show; wait 0.65; hide"},
 };
 
@@ -165,14 +167,37 @@ constexpr int count(const AnimalPart (&)[N]) {
 }
 
 const AnimalRow kAnimalTable[kAnimals] = {
-    {"cow.mp3", "animal_3_full.png", "Latest_Voice_cow.mp3", 0.8f, {420, 325}, kCowParts, count(kCowParts), false},
-    {"Latest_elephant.wav", "animal_11_full.png", "Latest_Voice_elephant.mp3", 0.8f, {420, 320}, kElephantParts,
+    {"cow.mp3",
+     "animal_3_full.png",
+     "Latest_Voice_cow.mp3",
+     0.8f,
+     {420, 325},
+     kCowParts,
+     count(kCowParts),
+     false},
+    {"Latest_elephant.wav",
+     "animal_11_full.png",
+     "Latest_Voice_elephant.mp3",
+     0.8f,
+     {420, 320},
+     kElephantParts,
      count(kElephantParts)},
     {"cat.mp3", "animal_5_full.png", "Latest_Voice_cat.mp3", 0.8f, {420, 320}, kCatParts, count(kCatParts)},
     {"pig.mp3", "animal_6_full.png", "pig_Voice.mp3", 0.9f, {420, 325}, kPigParts, count(kPigParts)},
     {"dog.mp3", "animal_7_full.png", "Latest_Voice_dog.mp3", 0.8f, {420, 320}, kDogParts, count(kDogParts)},
-    {"lion.mp3", "animal_8_full.png", "Latest_Voice_lion.mp3", 0.8f, {420, 325}, kLionParts, count(kLionParts)},
-    {"horse.mp3", "animal_10_full.png", "Latest_Voice_horse.mp3", 0.8f, {420, 320}, kHorseParts,
+    {"lion.mp3",
+     "animal_8_full.png",
+     "Latest_Voice_lion.mp3",
+     0.8f,
+     {420, 325},
+     kLionParts,
+     count(kLionParts)},
+    {"horse.mp3",
+     "animal_10_full.png",
+     "Latest_Voice_horse.mp3",
+     0.8f,
+     {420, 320},
+     kHorseParts,
      count(kHorseParts)},
     {"panda.mp3", "animal_4_full.png", "panda_Voice.mp3", 0.8f, {420, 325}, kPandaParts, count(kPandaParts)},
     {"bear.mp3", "animal_2_full.png", "bear_Voice.mp3", 0.8f, {420, 320}, kBearParts, count(kBearParts)},

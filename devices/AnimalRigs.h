@@ -18,7 +18,7 @@ constexpr int kOnBody = 0;
 
 struct AnimalPart {
   int on;
-  SpriteSpec sprite;
+  frame::SpriteSpec sprite;
   // Endless loops; nameCall is the one that says the animal's name.
   const char* loop = nullptr;
   const char* nameCall = nullptr;

@@ -6,6 +6,7 @@
 #include "frame/SceneManager.h"
 
 using namespace engine;
+using namespace frame;
 using devices::animalRow;
 
 namespace {
@@ -62,7 +63,8 @@ void Animal_Sound_Learn::Call_Animal_Animation(int n) {
   removeAnimal();
   buildAnimal(n);
   // On the layer, so that the next animal's call does not cancel this one.
-  runAction(Sequence::create(DelayTime::create(kBreathingDelay), CallFunc::create([this, n] { Call_Animal_Bridging(n); })));
+  runAction(Sequence::create(DelayTime::create(kBreathingDelay),
+                             CallFunc::create([this, n] { Call_Animal_Bridging(n); })));
 }
 
 void Animal_Sound_Learn::removeAnimal() {
@@ -101,8 +103,8 @@ void Animal_Sound_Learn::Call_Animal_Bridging(int n) {
   float s = animalRow(n).restScale;
   displaySprite->stopAllActions();
   displaySprite->setScale(s);
-  displaySprite->runAction(RepeatForever::create(
-      Sequence::create(ScaleTo::create(kBreathTime, s, s), ScaleTo::create(kBreathTime, s, kBreathDepth * s))));
+  displaySprite->runAction(RepeatForever::create(Sequence::create(
+      ScaleTo::create(kBreathTime, s, s), ScaleTo::create(kBreathTime, s, kBreathDepth * s))));
 }
 
 void Animal_Sound_Learn::Call_Animal_Tap(int n) {
@@ -122,13 +124,14 @@ void Animal_Sound_Learn::Call_Horse() {
   part->setRotation(0);
   // Step parts 1 and 2 turn clockwise first, 3 and 4 the other way.
   horseStepMotion(part, phase <= 2 ? 5 : -5);
-  horseTimerPart->runAction(Sequence::create(DelayTime::create(kHorseStepWait), CallFunc::create([this] { Call_Horse(); }),
-                                             DelayTime::create(2)));
+  horseTimerPart->runAction(Sequence::create(
+      DelayTime::create(kHorseStepWait), CallFunc::create([this] { Call_Horse(); }), DelayTime::create(2)));
 }
 
 void Animal_Sound_Learn::horseStepMotion(Sprite* part, float firstTurn) {
   auto step = [](float squash, float turn) {
     return Spawn::create(ScaleTo::create(0.25f, 1, squash), RotateBy::create(0.25f, turn));
   };
-  part->runAction(Sequence::create(step(0.95f, firstTurn), step(1, -firstTurn), step(0.95f, firstTurn), step(1, -firstTurn)));
+  part->runAction(Sequence::create(step(0.95f, firstTurn), step(1, -firstTurn), step(0.95f, firstTurn),
+                                   step(1, -firstTurn)));
 }

@@ -7,6 +7,7 @@
 #include "frame/NodeBuilder.h"
 
 using namespace engine;
+using namespace frame;
 
 namespace {
 
@@ -54,7 +55,8 @@ void DeviceBoard::addKeys(const char* keyPattern, const char* twinFile) {
   const Vec2* slots = form == Form::Phone ? kPhoneSlots : kLaptopSlots;
   for (int k = 1; k <= kKeys; ++k) {
     keySlots[k - 1] = slots[k - 1];
-    Sprite* icon = addSprite(deviceFrame, {numbered(keyPattern, k).c_str(), kCentre, keySlots[k - 1], 0, restingScale()});
+    Sprite* icon = addSprite(deviceFrame,
+                             {numbered(keyPattern, k).c_str(), kCentre, keySlots[k - 1], 0, restingScale()});
     icon->setTag(1);
     keyIcons[k - 1] = icon;
     if (twinFile) iconTwin[k - 1] = addSprite(icon, {twinFile, kCentre, kTwinPlace, 0, 1, 0, kInvisible});
@@ -79,7 +81,8 @@ void DeviceBoard::buttonBounce(int k, float stepTime) {
   Sprite* icon = key(k);
   icon->stopAllActions();
   icon->setScale(restingScale());
-  icon->runAction(Sequence::create(ScaleTo::create(stepTime, kPressedScale), ScaleTo::create(stepTime, restingScale())));
+  icon->runAction(
+      Sequence::create(ScaleTo::create(stepTime, kPressedScale), ScaleTo::create(stepTime, restingScale())));
 }
 
 void DeviceBoard::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {

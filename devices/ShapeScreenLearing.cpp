@@ -6,6 +6,7 @@
 #include "frame/NodeBuilder.h"
 
 using namespace engine;
+using namespace frame;
 
 namespace {
 
@@ -18,14 +19,42 @@ struct ShapeRow {
 };
 
 const ShapeRow kShapeTable[DeviceBoard::kKeys] = {
-    {"ShapedLearning_1.png", "ShapedLearning_eye_1.png", "ShapedLearning_icon_1.png", {250, 210}, "Diamond.wav"},
-    {"ShapedLearning_2.png", "ShapedLearning_eye_2.png", "ShapedLearning_icon_2.png", {250, 190}, "Triangle.wav"},
-    {"ShapedLearning_3.png", "ShapedLearning_eye_3.png", "ShapedLearning_icon_3.png", {250, 220}, "Rectangle.wav"},
-    {"ShapedLearning_4.png", "ShapedLearning_eye_4.png", "ShapedLearning_icon_4.png", {250, 220}, "Square.wav"},
-    {"ShapedLearning_5.png", "ShapedLearning_eye_5.png", "ShapedLearning_icon_5.png", {240, 200}, "Pentagon.wav"},
+    {"ShapedLearning_1.png",
+     "ShapedLearning_eye_1.png",
+     "ShapedLearning_icon_1.png",
+     {250, 210},
+     "Diamond.wav"},
+    {"ShapedLearning_2.png",
+     "ShapedLearning_eye_2.png",
+     "ShapedLearning_icon_2.png",
+     {250, 190},
+     "Triangle.wav"},
+    {"ShapedLearning_3.png",
+     "ShapedLearning_eye_3.png",
+     "ShapedLearning_icon_3.png",
+     {250, 220},
+     "Rectangle.wav"},
+    {"ShapedLearning_4.png",
+     "ShapedLearning_eye_4.png",
+     "ShapedLearning_icon_4.png",
+     {250, 220},
+     "Square.wav"},
+    {"ShapedLearning_5.png",
+     "ShapedLearning_eye_5.png",
+     "ShapedLearning_icon_5.png",
+     {240, 200},
+     "Pentagon.wav"},
     {"ShapedLearning_6.png", "ShapedLearning_eye_6.png", "ShapedLearning_icon_6.png", {240, 210}, "Oval.wav"},
-    {"ShapedLearning_7.png", "ShapedLearning_eye_7.png", "ShapedLearning_icon_7.png", {250, 220}, "Heart.wav"},
-    {"ShapedLearning_8.png", "ShapedLearning_eye_8.png", "ShapedLearning_icon_8.png", {250, 220}, "Circle.wav"},
+    {"ShapedLearning_7.png",
+     "ShapedLearning_eye_7.png",
+     "ShapedLearning_icon_7.png",
+     {250, 220},
+     "Heart.wav"},
+    {"ShapedLearning_8.png",
+     "ShapedLearning_eye_8.png",
+     "ShapedLearning_icon_8.png",
+     {250, 220},
+     "Circle.wav"},
     {"ShapedLearning_9.png", "ShapedLearning_eye_9.png", "ShapedLearning_icon_9.png", {250, 170}, "Star.wav"},
 };
 
@@ -34,7 +63,8 @@ constexpr float kBounceStep = 0.25f;
 
 const char* const kMouthTalk =
     "frames 0.3 ShapedLearning_mouth_1.png ShapedLearning_mouth_2.png ShapedLearning_mouth_3.png "
-    "ShapedLearning_mouth_4.png ShapedLearning_mouth_1.png ShapedLearning_mouth_2.png ShapedLearning_mouth_3.png "
+    "ShapedLearning_mouth_4.png ShapedLearning_mouth_1.png ShapedLearning_mouth_2.png "
+    "ShapedLearning_mouth_3.png "
     "ShapedLearning_mouth_4.png ShapedLearning_mouth_2.png; wait 0.5";
 const char* const kEyesBlink = "wait 0.4; hide; wait 1.4; show";
 

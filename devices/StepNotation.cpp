@@ -121,7 +121,8 @@ class Parser {
       float x = number(), y = number(), t = number();
       action = ScaleTo::create(t, x, y);
     } else if (word == "blink") {
-      action = Sequence::create(Show::create(), DelayTime::create(0.6f), Hide::create(), DelayTime::create(2));
+      action =
+          Sequence::create(Show::create(), DelayTime::create(0.6f), Hide::create(), DelayTime::create(2));
     } else if (word == "wait") {
       action = DelayTime::create(number());
     } else if (word == "show") {

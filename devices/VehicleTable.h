@@ -21,7 +21,7 @@ enum class PartMotion {
 };
 
 struct VehiclePart {
-  SpriteSpec sprite;
+  frame::SpriteSpec sprite;
   PartMotion motion;
 };
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "devices/DeviceBoard.h"
+#include "tests/support/EngineTest.h"
+
+// The device scenes on a fresh engine, with pictures of known sizes: they decide where the
+// keys and the display stand inside the device frames, and what a tap hits.
+class DeviceTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    addBoardImages();
+  }
+
+  void addBoardImages() {
+    addImage("BG_Playarea.png", 114, 64);
+    addImage("Main_Screen_tabler.png", 114, 30);
+    addImage("Main_Phone.png", 1170, 850);
+    addImage("Laptop.png", 860, 700);
+    addImage("Level_Screennext_button.png", 80, 80);
+    addImage("Shape_1.png", 100, 100);
+    addImage("Animal_Deiplay.png", 700, 400);
+    for (int k = 1; k <= DeviceBoard::kKeys; ++k) {
+      for (const char* pattern : {"ShapedLearning_icon_%d.png", "VehicleScreen_icon_%d.png", "Animal_icon_%d.png"})
+        addImage(numbered(pattern, k), 120, 120);
+      addImage(numbered("ShapedLearning_%d.png", k), 50, 44);
+    }
+  }
+
+  static std::string numbered(const char* pattern, int k) {
+    char file[64];
+    std::snprintf(file, sizeof file, pattern, k);
+    return file;
+  }
+
+  template <class T>
+  T* open() {
+    T* scene = T::create();
+    EXPECT_NE(scene, nullptr);
+    if (scene) runScene(scene);
+    return scene;
+  }
+
+  // The files of a node's children, in drawing order.
+  static std::vector<std::string> filesOf(const engine::Node* parent) {
+    std::vector<std::string> files;
+    for (const auto& child : parent->getChildren()) {
+      auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+      files.push_back(sprite ? sprite->getFile() : child->className());
+    }
+    return files;
+  }
+
+  // A node's centre in design units, for press and release.
+  engine::Vec2 designCentre(const engine::Node* node) const {
+    engine::Vec2 w = windowCentre(node);
+    return {w.x * 1136 / window.width, w.y * 640 / window.height};
+  }
+
+  // The times, from a start, at which an effect of this file began.
+  std::vector<double> effectTimes(const std::string& file, double since = 0) const {
+    std::vector<double> times;
+    for (const auto& e : eng().log().events())
+      if (e.kind == "effect" && e.text == file) times.push_back(engine::toSeconds(e.time) - since);
+    return times;
+  }
+};

@@ -1,0 +1,40 @@
+#include "app/LevelScreen.h"
+#include "frame/Globals.h"
+#include "frame/NativeCallback.h"
+#include "tests/devices/DeviceTest.h"
+
+namespace {
+
+using DeviceVisitTest = DeviceTest;
+
+TEST_F(DeviceVisitTest, EachDeviceSceneOpensFromItsChooserIconAndLeavesByTheWayBack) {
+  struct Case {
+    int icon;
+    const char* scene;
+  };
+  const Case cases[] = {{5, "ShapeScreenLearing"}, {2, "Animal_Sound_Learn"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    restartClean();
+    addImage("Level_Screen_Tablet.png", 900, 600);
+    addImage("Level_Screen_icon_" + std::to_string(c.icon) + ".png", 150, 150);
+    LevelScreen_Status = 1;
+    Next_Index_XMas = 2;
+    LevelScreen* chooser = LevelScreen::create();
+    ASSERT_NE(chooser, nullptr);
+    runScene(chooser);
+    clearLog();
+    tapNode(chooser->gameIcons[c.icon - 1]);
+    EXPECT_EQ(eng().director().describeStack(), std::string("LevelScreen, ") + c.scene);
+    EXPECT_EQ(events("purge").size(), 1u);
+
+    auto* board = runningLayer<DeviceBoard>();
+    ASSERT_NE(board, nullptr);
+    tapNode(board->homeButton);
+    runMyCppFunction();
+    frame();
+    EXPECT_EQ(eng().director().describeStack(), "LevelScreen");
+  }
+}
+
+}  // namespace
