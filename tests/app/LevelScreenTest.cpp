@@ -190,7 +190,8 @@ TEST_F(LevelScreenTest, EachIconClicksSetsItsBoardAndOpensItsActivity) {
       {2, 0, "Animal_Sound_Learn"},
       {3, 2, "PlayArea"},
       {4, 0, "VehicleLearn"},
-      {5, 0, "ShapeScreenLearing"},
+      // The shape phone stores 5 itself when it is set up.
+      {5, 5, "ShapeScreenLearing"},
       {6, 0, "Coloring_Fruit"},
       {7, 0, "Memory_Screen"},
       {8, 0, "Sorted_By_Size"},

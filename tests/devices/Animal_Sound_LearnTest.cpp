@@ -9,14 +9,14 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-const char* const kBodies[] = {"animal_3_full.png", "animal_11_full.png", "animal_5_full.png",
-                               "animal_6_full.png", "animal_7_full.png",  "animal_8_full.png",
-                               "animal_10_full.png", "animal_4_full.png", "animal_2_full.png"};
-const char* const kCries[] = {"cow.mp3", "Latest_elephant.wav", "cat.mp3", "pig.mp3", "dog.mp3",
-                              "lion.mp3", "horse.mp3", "panda.mp3", "bear.mp3"};
-const char* const kNames[] = {"Latest_Voice_cow.mp3", "Latest_Voice_elephant.mp3", "Latest_Voice_cat.mp3",
-                              "pig_Voice.mp3", "Latest_Voice_dog.mp3", "Latest_Voice_lion.mp3",
-                              "Latest_Voice_horse.mp3", "panda_Voice.mp3", "bear_Voice.mp3"};
+const char* const kBodies[] = {"animal_3_full.png",  "animal_11_full.png", "animal_5_full.png",
+                               "animal_6_full.png",  "animal_7_full.png",  "animal_8_full.png",
+                               "animal_10_full.png", "animal_4_full.png",  "animal_2_full.png"};
+const char* const kCries[] = {"cow.mp3",  "Latest_elephant.wav", "cat.mp3",   "pig.mp3", "dog.mp3",
+                              "lion.mp3", "horse.mp3",           "panda.mp3", "bear.mp3"};
+const char* const kNames[] = {"Latest_Voice_cow.mp3",   "Latest_Voice_elephant.mp3", "Latest_Voice_cat.mp3",
+                              "pig_Voice.mp3",          "Latest_Voice_dog.mp3",      "Latest_Voice_lion.mp3",
+                              "Latest_Voice_horse.mp3", "panda_Voice.mp3",           "bear_Voice.mp3"};
 
 class Animal_Sound_LearnTest : public DeviceTest {
  protected:
@@ -54,7 +54,8 @@ TEST_F(Animal_Sound_LearnTest, TheBoardHoldsThePanelTheLaptopAndNineKeysWithoutT
     EXPECT_EQ(panel->getPosition(),
               Vec2(568 * scene->designScale.x, 320 * scene->designScale.y + 130 * scene->minScale));
     EXPECT_EQ(panel->getScale(), scene->minScale);
-    EXPECT_EQ(scene->deviceFrame->getPosition(), Vec2(568 * scene->designScale.x, 320 * scene->designScale.y));
+    EXPECT_EQ(scene->deviceFrame->getPosition(),
+              Vec2(568 * scene->designScale.x, 320 * scene->designScale.y));
     EXPECT_EQ(scene->deviceFrame->getOpacity(), 0);
     EXPECT_EQ(scene->deviceFrame->getScale(), scene->minScale);
     EXPECT_EQ(scene->displaySprite->getParent(), scene->deviceFrame);
@@ -167,7 +168,7 @@ TEST_F(Animal_Sound_LearnTest, EachAnimalSaysItsNameOnItsOwnCycle) {
   struct Timing {
     double first, cycle;
   };
-  const Timing timings[] = {{3.5, 5.9},  {4.6, 6.85},  {3.85, 6.35}, {3.85, 6.35}, {3.85, 6.35},
+  const Timing timings[] = {{3.5, 5.9},   {4.6, 6.85},  {3.85, 6.35}, {3.85, 6.35}, {3.85, 6.35},
                             {3.85, 5.95}, {7.36, 8.37}, {4.85, 7.35}, {3.85, 6.25}};
   Animal_Sound_Learn* scene = openWith(1);
   for (int n = 1; n <= 9; ++n) {

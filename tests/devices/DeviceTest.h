@@ -24,7 +24,8 @@ class DeviceTest : public EngineTest {
     addImage("Shape_1.png", 100, 100);
     addImage("Animal_Deiplay.png", 700, 400);
     for (int k = 1; k <= DeviceBoard::kKeys; ++k) {
-      for (const char* pattern : {"ShapedLearning_icon_%d.png", "VehicleScreen_icon_%d.png", "Animal_icon_%d.png"})
+      for (const char* pattern :
+           {"ShapedLearning_icon_%d.png", "VehicleScreen_icon_%d.png", "Animal_icon_%d.png"})
         addImage(numbered(pattern, k), 120, 120);
       addImage(numbered("ShapedLearning_%d.png", k), 50, 44);
     }

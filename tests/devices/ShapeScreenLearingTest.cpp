@@ -131,9 +131,10 @@ TEST_F(ShapeScreenLearingTest, EachKeyBouncesClicksAndPopsInItsShapeWithItsName)
     Vec2 mouth;
     const char* name;
   };
-  const Row rows[] = {{{250, 210}, "Diamond.wav"}, {{250, 190}, "Triangle.wav"}, {{250, 220}, "Rectangle.wav"},
-                      {{250, 220}, "Square.wav"},  {{240, 200}, "Pentagon.wav"}, {{240, 210}, "Oval.wav"},
-                      {{250, 220}, "Heart.wav"},   {{250, 220}, "Circle.wav"},   {{250, 170}, "Star.wav"}};
+  const Row rows[] = {
+      {{250, 210}, "Diamond.wav"}, {{250, 190}, "Triangle.wav"}, {{250, 220}, "Rectangle.wav"},
+      {{250, 220}, "Square.wav"},  {{240, 200}, "Pentagon.wav"}, {{240, 210}, "Oval.wav"},
+      {{250, 220}, "Heart.wav"},   {{250, 220}, "Circle.wav"},   {{250, 170}, "Star.wav"}};
   ShapeScreenLearing* phone = settled();
   for (int k = 1; k <= 9; ++k) {
     SCOPED_TRACE(testing::Message() << "key " << k);

@@ -1,9 +1,9 @@
 #include "devices/StepNotation.h"
 #include "tests/support/EngineTest.h"
 
-using devices::StepWords;
 using devices::stepsForever;
 using devices::stepsOnce;
+using devices::StepWords;
 using engine::Sprite;
 using engine::Vec2;
 
@@ -12,9 +12,9 @@ namespace {
 using StepNotationTest = EngineTest;
 
 TEST_F(StepNotationTest, ATextThatDoesNotParseYieldsNoAction) {
-  const char* const broken[] = {"",          "wobble 3",     "wait",           "wait x",  "swing 10",
-                                "turn 5 1 2", "(wait 1",      "wait 1)",        "wait 1;", "frames 0.3",
-                                "say",        "(wait 1) x0",  "swing 5 1 xtwo", "; wait 1"};
+  const char* const broken[] = {"",           "wobble 3",    "wait",           "wait x",  "swing 10",
+                                "turn 5 1 2", "(wait 1",     "wait 1)",        "wait 1;", "frames 0.3",
+                                "say",        "(wait 1) x0", "swing 5 1 xtwo", "; wait 1"};
   for (const char* text : broken) EXPECT_EQ(stepsOnce(text), nullptr) << '"' << text << '"';
   // A loop that takes no time would hold the frame for ever.
   EXPECT_EQ(stepsForever("show; hide"), nullptr);
@@ -31,7 +31,8 @@ TEST_F(StepNotationTest, StepsAndGroupsTakeTheTimesTheyName) {
       {"(turn -15 0.5; turn 15 0.35) x3; wait 3.85", 6.4},
       {"blink", 2.6},
       {"frames 1.25 a.png b.png", 2.5},
-      {"wait 2.8; (mirror; wait 0.1; unmirror; wait 0.1) x19; wait 2; (mirror; wait 0.1; unmirror; wait 0.1) x19",
+      {"wait 2.8; (mirror; wait 0.1; unmirror; wait 0.1) x19; wait 2; (mirror; wait 0.1; unmirror; wait 0.1) "
+       "x19",
        12.4},
       {"show; middle; wait 2; exit; stop; hide; start 0.1; show; say; middle; say", 8.1},
   };
