@@ -39,7 +39,6 @@ class Button : public Sprite {
   void addTouchEventListener(TouchCallback callback) { callback_ = std::move(callback); }
   bool isPressed() const { return finger_ >= 0; }
 
-
  private:
   friend class ScrollView;
   bool hits(const Vec2& worldPoint) const;

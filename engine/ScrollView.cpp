@@ -145,7 +145,8 @@ bool ScrollView::insideViews(const Node* node, const Vec2& worldPoint) {
     auto* view = dynamic_cast<const ScrollView*>(p);
     if (!view) continue;
     const Size& size = view->getContentSize();
-    if (!Rect(0, 0, size.width, size.height).containsPoint(view->convertToNodeSpace(worldPoint))) return false;
+    if (!Rect(0, 0, size.width, size.height).containsPoint(view->convertToNodeSpace(worldPoint)))
+      return false;
   }
   return true;
 }
@@ -207,8 +208,9 @@ bool ScrollView::fingerMoved(Touch* touch) {
 void ScrollView::fingerUp(Touch* touch, bool cancelled) {
   int id = touch->getId();
   if (!finger(id)) return;
-  fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; }),
-                 fingers_.end());
+  fingers_.erase(
+      std::remove_if(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; }),
+      fingers_.end());
   if (id != dragId_) return;
   dragId_ = -1;
   float speed = 0;

@@ -29,12 +29,12 @@ class Touch;
 // the inner container follows it from where it went down, and a button it pressed reports
 // Cancelled, never Ended. One finger drags at a time; other fingers that pass the threshold
 // meanwhile are taken from their buttons too but move nothing. A drag stops a running
-// scroll. A finger lifted while moving (its speed over its last 0.1 s) flings the list on: it slows to a stop over
-// kFlingSeconds, as far as a third of its last speed times kFlingSeconds, held to the ends.
-// With bounce on, a finger pulls the list past an end by half its movement beyond it, at
-// most a quarter of the view; a fling may overshoot as far; either comes back to the end in
-// kBounceBackSeconds. Scrolls, flings and bounces are actions of the inner container on the
-// engine clock, so they pause with the scene; the inner container's actions are the view's.
+// scroll. A finger lifted while moving (its speed over its last 0.1 s) flings the list on: it slows to a stop
+// over kFlingSeconds, as far as a third of its last speed times kFlingSeconds, held to the ends. With bounce
+// on, a finger pulls the list past an end by half its movement beyond it, at most a quarter of the view; a
+// fling may overshoot as far; either comes back to the end in kBounceBackSeconds. Scrolls, flings and bounces
+// are actions of the inner container on the engine clock, so they pause with the scene; the inner container's
+// actions are the view's.
 class ScrollView : public Node {
  public:
   enum class Direction { Vertical, Horizontal };

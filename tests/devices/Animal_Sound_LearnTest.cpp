@@ -137,7 +137,10 @@ TEST_F(Animal_Sound_LearnTest, EveryAnimalIsBuiltFromItsTableOnItsBody) {
       EXPECT_EQ(p->getOpacity(), spec.sprite.look & frame::kInvisible ? 0 : 255);
       EXPECT_EQ(p->getScale(), spec.sprite.scale);
       size_t loops = (spec.loop ? 1 : 0) + (spec.nameCall ? 1 : 0);
-      if (n != devices::kHorse) EXPECT_EQ(p->getNumberOfRunningActions(), loops);
+      // The horse's first step already moves one of its legs.
+      if (n != devices::kHorse) {
+        EXPECT_EQ(p->getNumberOfRunningActions(), loops);
+      }
     }
     EXPECT_EQ(body->getChildrenCount(), onBody);
     release(key);

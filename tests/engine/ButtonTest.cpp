@@ -1,7 +1,6 @@
-#include "engine/Button.h"
-
 #include <functional>
 
+#include "engine/Button.h"
 #include "engine/Director.h"
 #include "tests/engine/WidgetTest.h"
 
@@ -17,17 +16,28 @@ TEST_F(ButtonTest, EndedWhenLiftedOnItCancelledOtherwiseAndTheLayerNeverSeesItsF
     Heard expected;
   };
   const Case cases[] = {
-      {"a tap", [](Button*) {}, [this] { release({200, 200}); }, {"b began", "b ended"}},
-      {"an opacity-0 button", [](Button* b) { b->setOpacity(0); }, [this] { release({200, 200}); },
+      {"a tap",
+       [](Button*) {},
+       [this] {
+         release({200, 200});
+       },
        {"b began", "b ended"}},
-      {"moved off and lifted", [](Button*) {},
+      {"an opacity-0 button",
+       [](Button* b) { b->setOpacity(0); },
+       [this] {
+         release({200, 200});
+       },
+       {"b began", "b ended"}},
+      {"moved off and lifted",
+       [](Button*) {},
        [this] {
          move({300, 200});
          frame();
          release({300, 200});
        },
        {"b began", "b moved", "b cancelled"}},
-      {"moved off and back", [](Button*) {},
+      {"moved off and back",
+       [](Button*) {},
        [this] {
          move({300, 200});
          move({210, 190});
@@ -35,11 +45,24 @@ TEST_F(ButtonTest, EndedWhenLiftedOnItCancelledOtherwiseAndTheLayerNeverSeesItsF
          release({210, 190});
        },
        {"b began", "b moved", "b moved", "b ended"}},
-      {"a cancelled touch", [](Button*) {}, [this] { cancel({200, 200}); }, {"b began", "b cancelled"}},
-      {"hidden while pressed", [](Button* b) { b->runAction(Hide::create()); }, [this] { release({200, 200}); },
+      {"a cancelled touch",
+       [](Button*) {},
+       [this] {
+         cancel({200, 200});
+       },
        {"b began", "b cancelled"}},
-      {"turned and scaled", [](Button* b) { b->setScale(2), b->setRotation(90); },
-       [this] { release({200, 290}); }, {"b began", "b ended"}},
+      {"hidden while pressed",
+       [](Button* b) { b->runAction(Hide::create()); },
+       [this] {
+         release({200, 200});
+       },
+       {"b began", "b cancelled"}},
+      {"turned and scaled",
+       [](Button* b) { b->setScale(2), b->setRotation(90); },
+       [this] {
+         release({200, 290});
+       },
+       {"b began", "b ended"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -164,10 +187,12 @@ TEST_F(ButtonTest, WithoutAPictureOrWithAMissingOne) {
   // The missing picture's stand-in box still answers.
   EXPECT_EQ(answered, 2);
   auto warnings = events("log");
-  EXPECT_NE(std::find_if(warnings.begin(), warnings.end(),
-                         [](const std::string& s) { return s.find("button without a picture") != std::string::npos; }),
+  EXPECT_NE(std::find_if(
+                warnings.begin(), warnings.end(),
+                [](const std::string& s) { return s.find("button without a picture") != std::string::npos; }),
             warnings.end());
-  EXPECT_NE(std::find_if(warnings.begin(), warnings.end(),
-                         [](const std::string& s) { return s.find("missing image gone.png") != std::string::npos; }),
+  EXPECT_NE(std::find_if(
+                warnings.begin(), warnings.end(),
+                [](const std::string& s) { return s.find("missing image gone.png") != std::string::npos; }),
             warnings.end());
 }

@@ -1,8 +1,7 @@
-#include "engine/ScrollView.h"
-
 #include <cmath>
 
 #include "engine/Director.h"
+#include "engine/ScrollView.h"
 #include "tests/engine/WidgetTest.h"
 
 using namespace engine;

@@ -19,7 +19,8 @@ class WidgetTest : public EngineTest {
     auto* all = engine::EventListenerTouchAllAtOnce::create();
     auto note = [this](const char* kind) {
       return [this, kind](const std::vector<engine::Touch*>& touches, engine::Event*) {
-        for (engine::Touch* t : touches) heard.push_back("layer " + std::string(kind) + " " + std::to_string(t->getId()));
+        for (engine::Touch* t : touches)
+          heard.push_back("layer " + std::string(kind) + " " + std::to_string(t->getId()));
       };
     };
     all->onTouchesBegan = note("began");
