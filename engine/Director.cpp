@@ -38,17 +38,22 @@ void Director::startAnimation() {
 }
 
 void Director::runWithScene(Scene* scene) {
-  if (scene) requests_.push_back({Request::Run, scene});
+  if (scene) request({Request::Run, scene});
 }
 void Director::pushScene(Scene* scene) {
-  if (scene) requests_.push_back({Request::Push, scene});
+  if (scene) request({Request::Push, scene});
 }
-void Director::popScene() { requests_.push_back({Request::Pop, nullptr}); }
-void Director::popToRootScene() { requests_.push_back({Request::PopToRoot, nullptr}); }
+void Director::popScene() { request({Request::Pop, nullptr}); }
+void Director::popToRootScene() { request({Request::PopToRoot, nullptr}); }
 void Director::replaceScene(Scene* scene) {
-  if (scene) requests_.push_back({Request::Replace, scene});
+  if (scene) request({Request::Replace, scene});
 }
-void Director::end() { requests_.push_back({Request::End, nullptr}); }
+void Director::end() { request({Request::End, nullptr}); }
+
+void Director::request(Request r) {
+  if (requests_.empty()) asking_ = getRunningScene();
+  requests_.push_back(std::move(r));
+}
 
 Scene* Director::getRunningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
 
@@ -245,10 +250,12 @@ void Director::applyRequests() {
     }
   }
   requests_.clear();
+  asking_ = nullptr;
 }
 
 void Director::shutdown() {
   requests_.clear();
+  asking_ = nullptr;
   input_.clear();
   std::vector<RefPtr<Scene>> gone;
   while (!stack_.empty()) {

@@ -72,6 +72,10 @@ class Director {
   // The scene that will run once the requests made so far in this frame apply (null when
   // they end the app or leave no scene).
   Scene* getSceneAfterRequests() const;
+  // Whether the scene asked for a change of the stack that waits for the switch point. Such a
+  // scene takes no more input until it runs again or is gone, so two fingers, or a tap and the
+  // back key, landing in one frame never change scenes twice.
+  bool hasAskedForChange(const Scene* scene) const { return scene && scene == asking_.get(); }
   size_t getStackDepth() const { return stack_.size(); }
   const std::vector<RefPtr<Scene>>& getStack() const { return stack_; }
   // "MainMenu, LevelScreen": the stack from the root up.
@@ -104,6 +108,7 @@ class Director {
     TouchPhase phase = TouchPhase::Began;
     std::vector<RefPtr<Touch>> touches;
   };
+  void request(Request r);
   void applyRequests();
   void enter(Scene* s);
   void leave(Scene* s, bool cleanup);
@@ -123,6 +128,8 @@ class Director {
   bool firstFrame_ = true;
   std::vector<RefPtr<Scene>> stack_;
   std::vector<Request> requests_;
+  // The scene that ran when the frame's first request was made.
+  RefPtr<Scene> asking_;
   std::vector<Input> input_;
   std::mutex tasksMutex_;
   std::deque<std::function<void()>> tasks_;

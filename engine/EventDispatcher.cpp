@@ -31,7 +31,9 @@ const char* toString(TouchPhase p) {
 
 bool EventListener::canDeliver() const {
   if (!enabled_ || paused_ || !node_ || !node_->isRunning()) return false;
-  return node_->getScene() == Engine::get().director().getRunningScene();
+  Director& director = Engine::get().director();
+  Scene* running = director.getRunningScene();
+  return node_->getScene() == running && !director.hasAskedForChange(running);
 }
 
 EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {

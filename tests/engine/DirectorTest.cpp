@@ -158,12 +158,42 @@ TEST_F(DirectorTest, TheCallerStillRunsUntilTheSwitchPoint) {
   EXPECT_NE(running()->getChildren().front().get(), caller);
 }
 
+// Two fingers, or a finger and the back key, in one frame: the scene that asked for a change
+// hears nothing more until the switch, so only one change is made.
+TEST_F(DirectorTest, ASceneThatAskedForAChangeTakesNoMoreInputThatFrame) {
+  root->onAct = [] { director().pushScene(sceneWith(makeNode<Second>())); };
+  pressWindow({10, 10}, 0);
+  pressWindow({20, 20}, 1);
+  releaseKey(kKeyBack);
+  frame();
+  EXPECT_EQ(root->calls, std::vector<std::string>{"touch"});
+  EXPECT_EQ(director().describeStack(), "Probe, Second");
+
+  // Back on top, it answers again; so does a scene whose request changed nothing.
+  auto* top = static_cast<Probe*>(running()->getChildren().front().get());
+  top->onAct = [] { director().popScene(); };
+  releaseKey(kKeyBack);
+  frame();
+  ASSERT_EQ(running(), root->getScene());
+  root->onAct = [] { director().popToRootScene(); };
+  for (int i = 0; i < 2; ++i) {
+    releaseKey(kKeyBack);
+    releaseKey(kKeyBack);
+    frame();
+  }
+  EXPECT_EQ(root->calls, (std::vector<std::string>{"touch", "key", "key"}));
+  EXPECT_FALSE(director().hasAskedForChange(running()));
+}
+
 TEST_F(DirectorTest, OneFrameRunsItsStepsInTheDocumentedOrder) {
   std::vector<std::string> order;
   root->onAct = [&] { order.push_back("input"); };
   root->scheduleOnce([&](float) { order.push_back("timer"); }, 0, "timer");
-  root->runAction(CallFunc::create([&] { order.push_back("action"); }));
-  eng().director().pushScene(sceneWith(makeNode<Entering>(&order)));
+  // The push comes after the input: a scene that asked for a change would hear no input.
+  root->runAction(CallFunc::create([&] {
+    order.push_back("action");
+    director().pushScene(sceneWith(makeNode<Entering>(&order)));
+  }));
   eng().director().addFrameObserver([&] { order.push_back("observers"); });
   (new Pooled(&order))->autorelease();
   pressWindow({10, 10});
