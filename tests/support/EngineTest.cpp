@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <tuple>
 
 #include "engine/Image.h"
 
@@ -45,7 +48,16 @@ void EngineTest::restartClean(engine::Size w) {
   restartEngine(w);
 }
 
-void EngineTest::addImage(const std::string& file, int width, int height, engine::Color4B fill) {
+namespace {
+
+// The bytes of a one-colour PNG of a size. Writing a picture syncs it to the disk, which costs
+// more than the rest of a test when a scene needs a few hundred pictures: each kind is written
+// once a program and its bytes copied after that.
+const std::string& pngBytes(const std::string& scratchDir, int width, int height, engine::Color4B fill) {
+  static std::map<std::tuple<int, int, uint32_t>, std::string> made;
+  uint32_t colour = uint32_t{fill.r} << 24 | uint32_t{fill.g} << 16 | uint32_t{fill.b} << 8 | fill.a;
+  std::string& bytes = made[{width, height, colour}];
+  if (!bytes.empty()) return bytes;
   std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   for (size_t i = 0; i < rgba.size(); i += 4) {
     rgba[i] = fill.r;
@@ -53,9 +65,20 @@ void EngineTest::addImage(const std::string& file, int width, int height, engine
     rgba[i + 2] = fill.b;
     rgba[i + 3] = fill.a;
   }
-  fs::path path = fs::path(assetDir) / file;
-  fs::create_directories(path.parent_path());
-  ASSERT_TRUE(engine::png::write(path.string(), width, height, rgba)) << file;
+  std::string path = scratchDir + "/made.png";
+  if (!engine::png::write(path, width, height, rgba)) return bytes;
+  std::ifstream in(path, std::ios::binary);
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  fs::remove(path);
+  return bytes;
+}
+
+}  // namespace
+
+void EngineTest::addImage(const std::string& file, int width, int height, engine::Color4B fill) {
+  const std::string& bytes = pngBytes(root_, width, height, fill);
+  ASSERT_FALSE(bytes.empty()) << file;
+  addAsset(file, bytes);
 }
 
 void EngineTest::addAsset(const std::string& file, const std::string& bytes) {
