@@ -7,6 +7,7 @@
 #include "frame/ActivityScene.h"
 #include "frame/InterfaceJNI.h"
 #include "molehole/MoleHoleScreen.h"
+#include "pictures/Puzzle_4_6_Screen.h"
 #include "sorting/Parashoot.h"
 #include "sorting/Shape_Screen.h"
 #include "sorting/Sort_By_Color.h"
@@ -46,9 +47,7 @@ void SceneManager::OnMoleHoleScreen() { open(&MoleHoleScreen::create); }
 void SceneManager::OnTwinckle_LittleStar() {}
 void SceneManager::OnCnt_ChooseBunch() {}
 void SceneManager::OnParashoot() { open(&Parashoot::create); }
-// The jigsaw pops itself back to the puzzle chooser, so it is pushed over it:
-// openOver<Cnt_ChooseBunch>(&Puzzle_4_6_Screen::create).
-void SceneManager::OnPuzzle_4_6_Screen() {}
+void SceneManager::OnPuzzle_4_6_Screen() { open(&Puzzle_4_6_Screen::create); }
 void SceneManager::OnShape_Screen() { open(&Shape_Screen::create); }
 void SceneManager::OnSort_By_Color() { open(&Sort_By_Color::create); }
 void SceneManager::OnJoney_Joney() {}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frame/ActivityScene.h"
+#include "frame/Globals.h"
+#include "tests/support/EngineTest.h"
+
+// The picture puzzles on a fresh engine, with pictures of known sizes for their hit tests.
+// Layer points are window points: the layers fill the window from its origin.
+class PuzzleTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    // The globals outlive a test: start each from the launch's values.
+    Level_Index = 0;
+    Puzzle_Index = 1;
+    Puzzle_4_6_Back = 1;
+    addPuzzleImages();
+  }
+
+  void addPuzzleImages() {
+    addImage("Level_Screennext_button.png", 80, 80);
+    addImage("Black_Screen.png", 16, 16);
+    // Jigsaw: pieces 200 x 160 (outlines at 0.15: 30 x 24; the proxy at 0.2: 40 x 32).
+    addImage("Puzzle_BG.png", 16, 16);
+    addImage("Puzzle_Border_4.png", 600, 420);
+    addImage("Puzzle_Border_6.png", 760, 460);
+    for (int n = 1; n <= 12; ++n)
+      for (int k = 1; k <= 4; ++k) addImage(jigsawPiece(4, n, k), 200, 160);
+    for (int n = 1; n <= 9; ++n)
+      for (int k = 1; k <= 6; ++k) addImage(jigsawPiece(6, n, k), 180, 150);
+    // Complete-the-picture: pieces 140 square (98 at 0.7), markers and proxy 30 square.
+    addImage("BG_Playarea.png", 16, 16);
+    addImage("Complete_Picture_tab.png", 16, 16);
+    addImage("BT_setting_1.png", 60, 60);
+    addImage("Complete_Picture_Penal_1.png", 660, 140);
+    addImage("Complete_Picture_white_part_2_Penal.png", 140, 140);
+    addImage("Complete_Picture_white_part_2.png", 168, 168);
+    for (int n = 1; n <= 24; ++n) {
+      for (const char* format : {"Complete_Picture_Object_%d.png", "Complete_Picture_Object_Black_%d.png"})
+        addImage(numbered(format, n), 168, 168);
+      for (const char* format : {"Complete_Picture_Object_L_%d.png", "Complete_Picture_Object_R_%d.png"})
+        addImage(numbered(format, n), 84, 168);
+    }
+    const std::string plist =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<plist version=\"1.0\"><dict><key>maxParticles</key><real>30</real>"
+        "<key>duration</key><real>0.5</real></dict></plist>\n";
+    for (const char* file : {"abcItemTouched_ShapeScreen.plist", "bg.plist", "explosion_3.plist"})
+      addAsset(file, plist);
+  }
+
+  static std::string numbered(const char* format, int n) {
+    char file[80];
+    std::snprintf(file, sizeof file, format, n);
+    return file;
+  }
+  static std::string jigsawPiece(int pieces, int picture, int piece) {
+    return "Puzzle_" + std::to_string(pieces) + "_" + std::to_string(picture) + "_" + std::to_string(piece) + ".png";
+  }
+
+  // An empty scene at the root, so that a scene pushed over it has somewhere to pop back to.
+  void runBase() { runScene(); }
+
+  // Pushes a scene over whatever runs, with these arc4random draws first, and runs a frame.
+  template <class T>
+  T* push(const std::vector<uint32_t>& draws = {}) {
+    if (!draws.empty()) scriptArc4(draws);
+    ActivityScene::openScene([] { return T::create(); }, false);
+    frame();
+    return runningLayer<T>();
+  }
+
+  // Window-point input, a frame after each step.
+  void grab(engine::Vec2 from, engine::Vec2 to, int id = 0) {
+    pressWindow(from, id);
+    frame();
+    moveWindow(to, id);
+    frame();
+  }
+  void drag(engine::Vec2 from, engine::Vec2 to, int id = 0) {
+    grab(from, to, id);
+    releaseWindow(to, id);
+    frame();
+  }
+  // A node's place on the window.
+  static engine::Vec2 windowPoint(const engine::Node* node) {
+    return node->getParent()->convertToWorldSpace(node->getPosition());
+  }
+
+  static void expectNear(engine::Vec2 actual, engine::Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3);
+  }
+
+  size_t count(const std::vector<std::string>& texts, const std::string& text) const {
+    size_t n = 0;
+    for (const auto& t : texts) n += t == text;
+    return n;
+  }
+  std::string stack() const { return eng().director().describeStack(); }
+};
