@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/Animal_Sound_Learn.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/RenderTexture.h"
@@ -106,5 +107,30 @@ void BM_BrushStrokeOf50Stamps(benchmark::State& state) {
   state.counters["stamp px"] = static_cast<double>(side) * 1.5 * side * 1.5;
 }
 BENCHMARK(BM_BrushStrokeOf50Stamps)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// The busiest device scene as the window shows it: the board, its nine keys and the elephant's
+// 16 parts, mid-breath.
+void BM_FrameOfTheElephantOnItsBoard(benchmark::State& state) {
+  DrawingBench bench;
+  bench.picture("BG_Playarea.png", 1136, 640, false);
+  bench.picture("Main_Screen_tabler.png", 1136, 300, false);
+  bench.picture("Animal_Deiplay.png", 700, 400, false);
+  bench.picture("Laptop.png", 860, 700, false);
+  bench.picture("Level_Screennext_button.png", 80, 80, true);
+  bench.picture("animal_11_full.png", 400, 300, false);
+  for (int k = 1; k <= 9; ++k) bench.picture("Animal_icon_" + std::to_string(k) + ".png", 120, 120, true);
+  for (int k = 1; k <= 15; ++k) bench.picture("animal_11_part_" + std::to_string(k) + ".png", 120, 100, true);
+  // The first draw, % 9 + 1: the elephant.
+  Engine::get().platform().script(Platform::Source::Arc4, {1});
+  Scene* scene = Scene::create();
+  scene->addChild(Animal_Sound_Learn::create());
+  director().runWithScene(scene);
+  while (director().now() < toMicros(1.0)) director().mainLoop();
+  for (auto _ : state) {
+    Bitmap frame = Renderer::pictureOfRunningScene();
+    benchmark::DoNotOptimize(frame.data().data());
+  }
+}
+BENCHMARK(BM_FrameOfTheElephantOnItsBoard)->Unit(benchmark::kMillisecond);
 
 }  // namespace

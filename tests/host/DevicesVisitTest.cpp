@@ -6,8 +6,8 @@
 
 #include "host/Glue.h"
 #include "host/Script.h"
-#include "tests/support/EngineTest.h"
 #include "tests/host/JvmEnvironment.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
