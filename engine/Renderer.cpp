@@ -8,11 +8,13 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/ClippingNode.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/RenderTexture.h"
 #include "engine/Scene.h"
+#include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 
 namespace engine {
@@ -208,11 +210,31 @@ inline void blendSpan(uint8_t* __restrict d, const uint8_t* __restrict s, int n)
   for (; i < n; ++i) blend(d + i * 4, s[i * 4], s[i * 4 + 1], s[i * 4 + 2], s[i * 4 + 3]);
 }
 
+// The clip's mask bytes from pixel (x, y) on, or null where the clip has no mask.
+inline const uint8_t* maskAt(const PixelBox& clip, int x, int y) {
+  if (!clip.mask) return nullptr;
+  return clip.mask + static_cast<ptrdiff_t>(y - clip.maskY) * clip.maskStride + (x - clip.maskX);
+}
+
+// blendSpan over the runs of pixels that the mask lets through.
+inline void blendMasked(uint8_t* d, const uint8_t* s, int n, const uint8_t* mask) {
+  if (!mask) {
+    blendSpan(d, s, n);
+    return;
+  }
+  for (int i = 0; i < n;) {
+    while (i < n && !mask[i]) ++i;
+    int from = i;
+    while (i < n && mask[i]) ++i;
+    if (i > from) blendSpan(d + from * 4, s + from * 4, i - from);
+  }
+}
+
 // One row of a node: its texels gathered into `painted`, tinted and faded by the node's
 // paint, then blended onto the row.
 template <class Sample>
-void fillSpan(uint8_t* __restrict d, uint8_t* __restrict painted, int n, int64_t s, int64_t ds, int64_t t,
-              int64_t dt, int maxCol, int maxRow, Paint paint, Sample sample) {
+void fillSpan(uint8_t* __restrict d, const uint8_t* mask, uint8_t* __restrict painted, int n, int64_t s,
+              int64_t ds, int64_t t, int64_t dt, int maxCol, int maxRow, Paint paint, Sample sample) {
   if (dt == 0) {
     // Unturned: the whole row reads one row of texels.
     int row = std::clamp(static_cast<int>(t >> 32), 0, maxRow);
@@ -226,15 +248,15 @@ void fillSpan(uint8_t* __restrict d, uint8_t* __restrict painted, int n, int64_t
     }
   }
   if (!paint.plain()) modulate(painted, n, paint);
-  blendSpan(d, painted, n);
+  blendMasked(d, painted, n, mask);
 }
 
 // An unturned picture (scaled or flipped only), a stamp's usual case: every row reads the
 // same columns, and target rows over the same texel row look alike, so a row of texels is
 // gathered and tinted once. It picks the texels the general path below picks.
 template <class Sample>
-void fillUnturned(Bitmap* target, const Matrix& a, int x0, int x1, int y0, int y1, int texW, int texH,
-                  uint8_t* __restrict painted, Paint paint, Sample sample) {
+void fillUnturned(Bitmap* target, const PixelBox& clip, const Matrix& a, int x0, int x1, int y0, int y1,
+                  int texW, int texH, uint8_t* __restrict painted, Paint paint, Sample sample) {
   int from = x0, to = x1;
   double s0 = a.a * 0.5 + a.tx;
   narrow(s0, a.a, 0, texW, &from, &to);
@@ -254,7 +276,7 @@ void fillUnturned(Bitmap* target, const Matrix& a, int x0, int x1, int y0, int y
       if (!paint.plain()) modulate(painted, n, paint);
       gathered = row;
     }
-    blendSpan(target->row(y) + static_cast<size_t>(from) * 4, painted, n);
+    blendMasked(target->row(y) + static_cast<size_t>(from) * 4, painted, n, maskAt(clip, from, y));
   }
 }
 
@@ -282,7 +304,7 @@ void fillContent(Bitmap* target, const PixelBox& clip, const Affine& nodeToTarge
   int64_t ds = std::llround(a.a * kFixedOne), dt = std::llround(a.b * kFixedOne);
   std::vector<uint8_t> painted(static_cast<size_t>(std::max(x1 - x0, 0)) * 4);
   if (a.b == 0 && a.c == 0) {
-    fillUnturned(target, a, x0, x1, y0, y1, texW, texH, painted.data(), paint, sample);
+    fillUnturned(target, clip, a, x0, x1, y0, y1, texW, texH, painted.data(), paint, sample);
     return;
   }
   for (int y = y0; y < y1; ++y) {
@@ -294,7 +316,8 @@ void fillContent(Bitmap* target, const PixelBox& clip, const Affine& nodeToTarge
     if (from >= to) continue;
     uint8_t* d = target->row(y) + static_cast<size_t>(from) * 4;
     int64_t s = std::llround((s0 + a.a * from) * kFixedOne), t = std::llround((t0 + a.b * from) * kFixedOne);
-    fillSpan(d, painted.data(), to - from, s, ds, t, dt, texW - 1, texH - 1, paint, sample);
+    fillSpan(d, maskAt(clip, from, y), painted.data(), to - from, s, ds, t, dt, texW - 1, texH - 1, paint,
+             sample);
   }
 }
 
@@ -382,11 +405,116 @@ void Renderer::setClip(const Rect& box) {
 void Renderer::draw(Node* node, const Affine& parentToTarget) {
   if (!node || !node->isVisible()) return;
   Affine m = parentToTarget * node->nodeToParentTransform();
-  const auto& children = node->getChildren();
-  size_t i = 0;
-  for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) draw(children[i].get(), m);
-  drawSelf(node, m);
-  for (; i < children.size(); ++i) draw(children[i].get(), m);
+  PixelBox outer = clip_;
+  std::vector<uint8_t> mask;
+  if (auto* view = dynamic_cast<ScrollView*>(node))
+    clipToContent(m, view->getContentSize(), &mask);
+  else if (auto* clipping = dynamic_cast<ClippingNode*>(node))
+    clipToStencil(clipping, m, &mask);
+  if (!clip_.empty()) {
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) draw(children[i].get(), m);
+    drawSelf(node, m);
+    for (; i < children.size(); ++i) draw(children[i].get(), m);
+  }
+  clip_ = outer;
+}
+
+namespace {
+
+// The box, in target pixels, of a subtree's visible content; false when it has none.
+bool subtreeBox(Node* node, const Affine& parentToTarget, Rect* box) {
+  if (!node->isVisible()) return false;
+  Affine m = parentToTarget * node->nodeToParentTransform();
+  bool any = false;
+  const Size& size = node->getContentSize();
+  if (size.width > 0 && size.height > 0) {
+    *box = m.applyToRect(Rect(0, 0, size.width, size.height));
+    any = true;
+  }
+  for (const RefPtr<Node>& child : node->getChildren()) {
+    Rect b;
+    if (!subtreeBox(child.get(), m, &b)) continue;
+    if (!any) {
+      *box = b;
+      any = true;
+      continue;
+    }
+    float x0 = std::min(box->minX(), b.minX()), y0 = std::min(box->minY(), b.minY());
+    float x1 = std::max(box->maxX(), b.maxX()), y1 = std::max(box->maxY(), b.maxY());
+    *box = Rect(x0, y0, x1 - x0, y1 - y0);
+  }
+  return any;
+}
+
+// Narrows the clip's rectangle to the pixels whose centres lie inside the box.
+void narrowTo(PixelBox* clip, const Rect& box, int width, int height) {
+  clip->x0 = std::max(clip->x0, pixelEdge(box.minX(), width));
+  clip->y0 = std::max(clip->y0, pixelEdge(box.minY(), height));
+  clip->x1 = std::max(clip->x0, std::min(clip->x1, pixelEdge(box.maxX(), width)));
+  clip->y1 = std::max(clip->y0, std::min(clip->y1, pixelEdge(box.maxY(), height)));
+}
+
+// Gives the clip a mask over its rectangle: pixels the old clip and `keep` both let through.
+template <class Keep>
+void maskClip(PixelBox* clip, const PixelBox& outer, std::vector<uint8_t>* mask, Keep keep) {
+  int w = clip->x1 - clip->x0, h = clip->y1 - clip->y0;
+  mask->assign(static_cast<size_t>(w) * h, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      (*mask)[static_cast<size_t>(y) * w + x] =
+          keep(x, y) && outer.passes(clip->x0 + x, clip->y0 + y) ? 1 : 0;
+  clip->mask = mask->data();
+  clip->maskX = clip->x0;
+  clip->maskY = clip->y0;
+  clip->maskStride = w;
+}
+
+}  // namespace
+
+void Renderer::clipToContent(const Affine& m, Size content, std::vector<uint8_t>* mask) {
+  Matrix mm(m);
+  if (!(content.width > 0) || !(content.height > 0) || !mm.finite() || !(std::fabs(mm.det()) > 1e-12)) {
+    clip_.x1 = clip_.x0;
+    return;
+  }
+  PixelBox outer = clip_;
+  narrowTo(&clip_, m.applyToRect(Rect(0, 0, content.width, content.height)), target_->width(),
+           target_->height());
+  // An unturned rectangle is its box; a turned one needs a mask.
+  if (clip_.empty() || (m.b == 0 && m.c == 0)) return;
+  Matrix back = mm.inverted();
+  maskClip(&clip_, outer, mask, [&](int x, int y) {
+    double cx = clip_.x0 + x + 0.5, cy = clip_.y0 + y + 0.5;
+    double u = back.a * cx + back.c * cy + back.tx, v = back.b * cx + back.d * cy + back.ty;
+    return u >= 0 && u < content.width && v >= 0 && v < content.height;
+  });
+}
+
+void Renderer::clipToStencil(ClippingNode* node, const Affine& m, std::vector<uint8_t>* mask) {
+  Node* stencil = node->getStencil();
+  Rect box;
+  if (!stencil || node->stenciling_ || !subtreeBox(stencil, m, &box)) {
+    clip_.x1 = clip_.x0;
+    return;
+  }
+  PixelBox outer = clip_;
+  narrowTo(&clip_, box, target_->width(), target_->height());
+  if (clip_.empty()) return;
+  // The stencil drawn alone into a picture of the clip's rectangle.
+  Bitmap alpha(clip_.x1 - clip_.x0, clip_.y1 - clip_.y0);
+  Affine shift;
+  shift.tx = static_cast<float>(-clip_.x0);
+  shift.ty = static_cast<float>(-clip_.y0);
+  Renderer pass(&alpha);
+  pass.stencil_ = true;
+  node->stenciling_ = true;
+  pass.draw(stencil, shift * m);
+  node->stenciling_ = false;
+  // Alpha a passes when a > threshold x 255, that is when a > floor(threshold x 255).
+  int limit = static_cast<int>(std::floor(node->getAlphaThreshold() * 255.f));
+  maskClip(&clip_, outer, mask, [&](int x, int y) { return alpha.row(y)[x * 4 + 3] > limit; });
 }
 
 void Renderer::drawInWorld(Node* node) {
@@ -416,7 +544,7 @@ void Renderer::drawSelf(Node* node, const Affine& m) {
     int w = static_cast<int>(texture->size().width), h = static_cast<int>(texture->size().height);
     const std::vector<uint8_t>& pixels = texture->pixels();
     if (!texture->found() || w <= 0 || h <= 0 || pixels.size() != static_cast<size_t>(w) * h * 4) {
-      drawPlaceholder(target_, clip_, m, content, paint);
+      if (!stencil_) drawPlaceholder(target_, clip_, m, content, paint);
       return;
     }
     // Tinting a copy once spares tinting each texel at each draw.
@@ -434,7 +562,7 @@ void Renderer::drawSelf(Node* node, const Affine& m) {
   } else if (auto* label = dynamic_cast<Label*>(node)) {
     Bitmap text;
     if (!drawLabelText(*label, &text)) {
-      drawPlaceholder(target_, clip_, m, content, paint);
+      if (!stencil_) drawPlaceholder(target_, clip_, m, content, paint);
       return;
     }
     // One texel a unit, the picture's top on the content's top (the picture is rounded up).

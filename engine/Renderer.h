@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class ClippingNode;
 class Label;
 class Node;
 
@@ -41,10 +43,17 @@ class Bitmap {
   std::vector<uint8_t> data_;
 };
 
-// The pixel columns [x0, x1) and rows [y0, y1) that drawing may touch.
+// The pixel columns [x0, x1) and rows [y0, y1) that drawing may touch; with a mask, only
+// those of them whose byte mask[(y - maskY) * maskStride + x - maskX] is not 0.
 struct PixelBox {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  const uint8_t* mask = nullptr;
+  int maskX = 0, maskY = 0, maskStride = 0;
   bool empty() const { return x1 <= x0 || y1 <= y0; }
+  bool passes(int x, int y) const {
+    return x >= x0 && x < x1 && y >= y0 && y < y1 &&
+           (!mask || mask[static_cast<ptrdiff_t>(y - maskY) * maskStride + x - maskX]);
+  }
 };
 
 // Tinted and faded copies of the pictures a target is painted with again and again, as a
@@ -70,7 +79,8 @@ class TintCache {
 // anchor, per-axis scale, rotation, flip, opacity and colour tint; nearest sampling;
 // source-over blending with straight alpha. A hidden node hides its subtree. Opacity and
 // colour are a node's own: an opacity-0 node draws nothing itself, its children still draw.
-// Children of negative z-order are drawn under their parent, the others over it.
+// Children of negative z-order are drawn under their parent, the others over it. A scroll
+// view's subtree shows only inside its view; a clipping node's only where its stencil passes.
 class Renderer {
  public:
   // Tinted copies come from `tints` when given.
@@ -92,10 +102,16 @@ class Renderer {
 
  private:
   void drawSelf(Node* node, const Affine& nodeToTarget);
+  // Narrow the clip to a node's content rectangle, or to where its stencil passes; `mask`
+  // holds the new mask's bytes where one is needed.
+  void clipToContent(const Affine& nodeToTarget, Size content, std::vector<uint8_t>* mask);
+  void clipToStencil(ClippingNode* node, const Affine& nodeToTarget, std::vector<uint8_t>* mask);
 
   Bitmap* target_;
   TintCache* tints_;
   PixelBox clip_;
+  // Drawing a stencil: pictures that are missing count as nothing.
+  bool stencil_ = false;
 };
 
 // A label's text drawn with FreeType into a picture of the label's content size (rounded up),

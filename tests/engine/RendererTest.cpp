@@ -6,6 +6,7 @@
 
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 
 using namespace engine;
@@ -319,4 +320,26 @@ TEST_F(RendererTest, AnUnturnedPictureDrawsAsTheTurnedPathDrawsIt) {
     EXPECT_FALSE(a == paper) << c.position;
     EXPECT_EQ(a, b) << c.position << " scale " << c.scale;
   }
+}
+
+TEST_F(RendererTest, AScrollViewShowsItsContentOnlyInsideItsView) {
+  addPicture("strip.png", {"RGBYCM", "RGBYCM"});
+  ScrollView* view = ScrollView::create();
+  view->setDirection(ScrollView::Direction::Horizontal);
+  view->setContentSize({3, 2});
+  view->setInnerContainerSize({6, 2});
+  view->setPosition(1, 1);
+  view->addChild(spriteAt("strip.png", 0, 0));
+  EXPECT_EQ(grid(draw(view, 8, 4)),
+            (std::vector<std::string>{"........", ".RGB....", ".RGB....", "........"}));
+  view->setInnerContainerPosition({-2, 0});
+  EXPECT_EQ(grid(draw(view, 8, 4)),
+            (std::vector<std::string>{"........", ".BYC....", ".BYC....", "........"}));
+  // Turned a quarter clockwise about its lower-left corner: the view's x runs down the target.
+  view->setPosition(1, 4);
+  view->setRotation(90);
+  EXPECT_EQ(grid(draw(view, 8, 5)),
+            (std::vector<std::string>{"........", ".BB.....", ".YY.....", ".CC.....", "........"}));
+  view->setContentSize({0, 0});
+  EXPECT_EQ(grid(draw(view, 8, 5)), std::vector<std::string>(5, "........"));
 }
