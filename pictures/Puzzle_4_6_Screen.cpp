@@ -51,14 +51,15 @@ void Puzzle_4_6_Screen::buildBoard(Board& board, int pieces) {
   board.border = addSprite(this, {table.border, kCentre, kFarAway, 0, table.scale * minScale});
   board.pieces.resize(table.pieces);
   for (int k = 0; k < table.pieces; ++k) {
-    board.pieces[k].sprite = addSprite(board.border, {piecePicture(table, 1, k + 1).c_str(), kCentre, kFarAway});
+    board.pieces[k].sprite =
+        addSprite(board.border, {piecePicture(table, 1, k + 1).c_str(), kCentre, kFarAway});
   }
   for (int k = 0; k < table.pieces; ++k) {
     board.pieces[k].answerOutline =
         addSprite(board.border, {piecePicture(table, 1, k + 1).c_str(), kCentre, table.outline[k]});
   }
-  board.dragProxy = addSprite(board.border, {piecePicture(table, 1, table.pieces).c_str(), kCentre, kFarAway, 0,
-                                             0.2f, 0, frame::kInvisible});
+  board.dragProxy = addSprite(board.border, {piecePicture(table, 1, table.pieces).c_str(), kCentre, kFarAway,
+                                             0, 0.2f, 0, frame::kInvisible});
 }
 
 Puzzle_4_6_Screen::Board* Puzzle_4_6_Screen::shownBoard() {
@@ -106,9 +107,8 @@ void Puzzle_4_6_Screen::SetAnswer_Position_Call() {
   if (!board) return;
   const JigsawBoard& table = *board->table;
   bool four = table.pieces == 4;
-  int layout = noRepeatPick(usedLayouts(*board), table.pieces, [four](uint32_t draw) {
-    return static_cast<int>(four ? draw & 3 : draw % 6);
-  });
+  int layout = noRepeatPick(usedLayouts(*board), table.pieces,
+                            [four](uint32_t draw) { return static_cast<int>(four ? draw & 3 : draw % 6); });
   for (int slot = 0; slot < table.pieces; ++slot) {
     board->pieces[table.layout[layout][slot] - 1].sprite->setPosition(table.slot[slot]);
   }

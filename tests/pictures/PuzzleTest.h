@@ -58,7 +58,8 @@ class PuzzleTest : public EngineTest {
     return file;
   }
   static std::string jigsawPiece(int pieces, int picture, int piece) {
-    return "Puzzle_" + std::to_string(pieces) + "_" + std::to_string(picture) + "_" + std::to_string(piece) + ".png";
+    return "Puzzle_" + std::to_string(pieces) + "_" + std::to_string(picture) + "_" + std::to_string(piece) +
+           ".png";
   }
 
   // An empty scene at the root, so that a scene pushed over it has somewhere to pop back to.

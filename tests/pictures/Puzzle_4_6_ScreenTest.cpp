@@ -1,8 +1,7 @@
-#include "pictures/Puzzle_4_6_Screen.h"
-
 #include <cstdlib>
 
 #include "engine/ParticleSystem.h"
+#include "pictures/Puzzle_4_6_Screen.h"
 #include "tests/pictures/PuzzleTest.h"
 
 using engine::Sprite;
@@ -39,7 +38,8 @@ class Puzzle_4_6_ScreenTest : public PuzzleTest {
     drag(windowPoint(piece(game, k)), windowPoint(outline(game, to)));
   }
   void solve(Puzzle_4_6_Screen* game) {
-    for (size_t k = 1; k <= board(game).pieces.size(); ++k) carry(game, static_cast<int>(k), static_cast<int>(k));
+    for (size_t k = 1; k <= board(game).pieces.size(); ++k)
+      carry(game, static_cast<int>(k), static_cast<int>(k));
   }
 
   // The times of an effect in the log.
@@ -118,7 +118,8 @@ TEST_F(Puzzle_4_6_ScreenTest, EachSideLayoutPutsThePiecesInTheirSlots) {
       const char* layout = pieces == 4 ? layouts4[r] : layouts6[r];
       for (int slot = 0; slot < pieces; ++slot) {
         int k = layout[slot] - '0';
-        EXPECT_EQ(piece(game, k)->getPosition(), pieces == 4 ? slots4[slot] : slots6[slot]) << "slot " << slot;
+        EXPECT_EQ(piece(game, k)->getPosition(), pieces == 4 ? slots4[slot] : slots6[slot])
+            << "slot " << slot;
       }
     }
   }
@@ -170,7 +171,8 @@ TEST_F(Puzzle_4_6_ScreenTest, APieceLetGoOnItsOwnPlaceIsPlaced) {
   EXPECT_EQ(events("effect"), (std::vector<std::string>{"next.mp3", "Awesome.wav"}));
   frame();
   // The burst stands on the board at the piece's place, over everything on it.
-  EXPECT_EQ(events("particle"), (std::vector<std::string>{"abcItemTouched_ShapeScreen.plist at (427, 316) z 501"}));
+  EXPECT_EQ(events("particle"),
+            (std::vector<std::string>{"abcItemTouched_ShapeScreen.plist at (427, 316) z 501"}));
   auto bursts = findAll([](engine::Node* n) { return dynamic_cast<engine::ParticleSystem*>(n) != nullptr; },
                         game->board4.border);
   ASSERT_EQ(bursts.size(), 1u);
@@ -201,8 +203,8 @@ TEST_F(Puzzle_4_6_ScreenTest, APieceLetGoAnywhereElseGoesBackToItsSlotAtItsResti
       EXPECT_EQ(outline(game, 2)->getOpacity(), 0);
       EXPECT_EQ(game->selectedItem, -1);
     }
-    EXPECT_EQ(events("effect"),
-              (std::vector<std::string>{"next.mp3", "negative_ding_1.mp3", "next.mp3", "negative_ding_1.mp3"}));
+    EXPECT_EQ(events("effect"), (std::vector<std::string>{"next.mp3", "negative_ding_1.mp3", "next.mp3",
+                                                          "negative_ding_1.mp3"}));
     // A drag that starts on the empty board moves nothing.
     drag(Vec2(568, 320), windowPoint(outline(game, 1)));
     EXPECT_EQ(piece(game, 1)->getPosition(), slot);
