@@ -7,6 +7,7 @@
 #include "frame/ActivityScene.h"
 #include "frame/InterfaceJNI.h"
 #include "molehole/MoleHoleScreen.h"
+#include "music/PlayArea.h"
 #include "pictures/Puzzle_4_6_Screen.h"
 #include "sorting/Parashoot.h"
 #include "sorting/Shape_Screen.h"
@@ -34,7 +35,7 @@ void SceneManager::openActivity(const LayerFactory& factory, bool pushOverRunnin
 }
 
 // Activities whose scenes are not built yet open nothing: no scene is pushed.
-void SceneManager::OnPlayArea() {}
+void SceneManager::OnPlayArea() { open(&PlayArea::create); }
 void SceneManager::OnAnimal_Sound_Learn() { open(&Animal_Sound_Learn::create); }
 void SceneManager::OnVehicleLearn() {}
 void SceneManager::OnShapeScreenLearing() { open(&ShapeScreenLearing::create); }
