@@ -1,35 +1,15 @@
 #include "music/PlayArea.h"
 
-#include "app/Globals.h"
-#include "app/InterfaceJNI.h"
-#include "app/SceneManager.h"
-#include "molehole/AnimalRigs.h"
+#include "frame/Globals.h"
+#include "frame/InterfaceJNI.h"
+#include "frame/NodeBuilder.h"
+#include "frame/SceneManager.h"
 
 using namespace engine;
+using namespace frame;
 using namespace music;
 
 namespace {
-
-using molehole::addSprite;
-using molehole::kCentre;
-using molehole::kHidden;
-
-struct LabelSpec {
-  const char* text;
-  const char* font;
-  float size;
-  Vec2 anchor;
-  Vec2 position;
-  Color4B colour;
-};
-Label* addLabel(Node* parent, const LabelSpec& spec) {
-  Label* label = Label::createWithTTF(spec.text, spec.font, spec.size);
-  label->setAnchorPoint(spec.anchor);
-  label->setPosition(spec.position);
-  label->setTextColor(spec.colour);
-  parent->addChild(label);
-  return label;
-}
 
 const Vec2 kMenuTogglePlace(1070, 590);
 const Color4B kWordColour(0, 0, 255, 255);
@@ -71,18 +51,19 @@ void PlayArea::makeBoardNodes() {
       addSprite(this, {"AtoZ_Main_img1.png", kCentre, designPoint(340, 580), 0, 0.7f * minScale, 0, kHidden});
   for (int b = 0; b < kSongButtons; ++b) {
     const SongButton& song = kSongButtonTable[b];
-    songButtons[b] = addSprite(this, {song.picture, kCentre, designPoint(song.place.x, song.place.y), 0, minScale});
+    songButtons[b] =
+        addSprite(this, {song.picture, kCentre, designPoint(song.place.x, song.place.y), 0, minScale});
   }
   homeButton = addSprite(this, {"BT_Back1.png", kCentre, designPoint(60, 590), 0, minScale});
   pianoFrame = addSprite(this, {"Piyano_Bord_1.png", kCentre, designPoint(569, 118), 0, minScale});
   for (int k = 1; k <= kPianoKeys; ++k) {
-    Sprite* key =
-        addSprite(this, {pianoRaisedPicture(k).c_str(), kCentre, designPoint(262 + 68.f * (k - 1), 125), 0, minScale});
+    Sprite* key = addSprite(
+        this, {pianoRaisedPicture(k).c_str(), kCentre, designPoint(262 + 68.f * (k - 1), 125), 0, minScale});
     key->setScaleX(0.85f * minScale);
     pianoKeys[k - 1] = key;
   }
   pianoFrameTop = addSprite(this, {"Piyano_Bord_2.png", kCentre, designPoint(569, 120), 0, minScale});
-  itemWordLabel = addLabel(this, {"Apple", "Bobbleboddy.ttf", 90, kCentre, {}, kWordColour});
+  itemWordLabel = addLabel(this, {"Apple", "Bobbleboddy.ttf", 90, {}, kWordColour});
 }
 
 void PlayArea::makeFoldOut() {
@@ -91,9 +72,10 @@ void PlayArea::makeFoldOut() {
   musicSwitch = addSprite(this, {"bt_music_off.png", kCentre, {}, 0, minScale});
   exitButton = addSprite(this, {"bt_EXT.png", kCentre, {}, 0, minScale});
   // Added last, the toggle covers the closed items.
-  menuToggle =
-      addSprite(this, {"bt_Setting.png", kCentre, designPoint(kMenuTogglePlace.x, kMenuTogglePlace.y), 0, minScale});
-  for (Sprite* item : {exitButton, musicSwitch, rateButton, shareButton}) item->setPosition(menuToggle->getPosition());
+  menuToggle = addSprite(
+      this, {"bt_Setting.png", kCentre, designPoint(kMenuTogglePlace.x, kMenuTogglePlace.y), 0, minScale});
+  for (Sprite* item : {exitButton, musicSwitch, rateButton, shareButton})
+    item->setPosition(menuToggle->getPosition());
 }
 
 void PlayArea::NextCall() {
@@ -128,14 +110,8 @@ void PlayArea::layOutAlphabetBoard() {
   itemWordLabel->setScale(kLetterKeyTable[0].labelScale * minScale);
   itemWordLabel->setString(kLetterKeyTable[0].word);
   itemWordLabel->setPosition(designPoint(568, 442));
-  for (int k = 1; k <= kLetterKeys; ++k) {
-    Sprite* key = boardKeys[k - 1];
-    key->setTexture(letterRaisedPicture(k));
-    Vec2 place = letterKeyPlace(k);
-    key->setPosition(designPoint(place.x, place.y));
-    key->setVisible(true);
-  }
-  for (int k = 1; k <= kPianoKeys; ++k) pianoKeys[k - 1]->setTexture(animalPianoRaisedPicture(k));
+  for (int k = 1; k <= kLetterKeys; ++k) showBoardKey(k, letterRaisedPicture(k), letterKeyPlace(k));
+  setPianoPictures(&animalPianoRaisedPicture);
 }
 
 void PlayArea::layOutNumberBoard() {
@@ -152,18 +128,9 @@ void PlayArea::layOutNumberBoard() {
   itemPicture->setScale(one.popInScale * minScale);
   itemPicture->setVisible(true);
   itemPicture->setTexture(numberItemPicture(1));
-  for (int k = 1; k <= kBoardKeys; ++k) {
-    Sprite* key = boardKeys[k - 1];
-    if (k > kNumberKeys) {
-      key->setVisible(false);
-      continue;
-    }
-    key->setTexture(numberRaisedPicture(k));
-    Vec2 place = numberKeyPlace(k);
-    key->setPosition(designPoint(place.x, place.y));
-    key->setVisible(true);
-  }
-  for (int k = 1; k <= kPianoKeys; ++k) pianoKeys[k - 1]->setTexture(pianoRaisedPicture(k));
+  for (int k = 1; k <= kNumberKeys; ++k) showBoardKey(k, numberRaisedPicture(k), numberKeyPlace(k));
+  hideBoardKeysFrom(kNumberKeys + 1);
+  setPianoPictures(&pianoRaisedPicture);
 }
 
 void PlayArea::layOutInstrumentBoard() {
@@ -179,20 +146,29 @@ void PlayArea::layOutInstrumentBoard() {
   itemPicture->setTexture(drum.picture);
   itemPicture->setPosition(designPoint(568, 490));
   itemPicture->setScale(minScale);
-  for (int k = 1; k <= kPianoKeys; ++k) pianoKeys[k - 1]->setTexture(pianoRaisedPicture(k));
-  for (int k = 1; k <= kBoardKeys; ++k) {
-    Sprite* key = boardKeys[k - 1];
-    if (k > kInstrumentKeys) {
-      key->setVisible(false);
-      continue;
-    }
+  setPianoPictures(&pianoRaisedPicture);
+  for (int k = 1; k <= kInstrumentKeys; ++k) {
     const Instrument& instrument = kInstrumentTable[k - 1];
-    key->setTexture(instrument.picture);
-    key->setScale(instrument.keyScale * minScale);
-    key->setPosition(designPoint(instrument.keyPlace.x, instrument.keyPlace.y));
-    key->setVisible(true);
+    showBoardKey(k, instrument.picture, instrument.keyPlace);
+    boardKeys[k - 1]->setScale(instrument.keyScale * minScale);
   }
+  hideBoardKeysFrom(kInstrumentKeys + 1);
   boardKeys[0]->setTexture(drum.selectedPicture);
+}
+
+void PlayArea::showBoardKey(int k, const std::string& picture, Vec2 place) {
+  Sprite* key = boardKeys[k - 1];
+  key->setTexture(picture);
+  key->setPosition(designPoint(place.x, place.y));
+  key->setVisible(true);
+}
+
+void PlayArea::hideBoardKeysFrom(int first) {
+  for (int k = first; k <= kBoardKeys; ++k) boardKeys[k - 1]->setVisible(false);
+}
+
+void PlayArea::setPianoPictures(std::string (*picture)(int)) {
+  for (int k = 1; k <= kPianoKeys; ++k) pianoKeys[k - 1]->setTexture(picture(k));
 }
 
 void PlayArea::hideBoard() {
@@ -200,7 +176,7 @@ void PlayArea::hideBoard() {
   // first song button.
   itemPicture->setOpacity(kInactiveTarget);
   itemHitArea->setOpacity(kInactiveTarget);
-  for (Sprite* key : boardKeys) key->setVisible(false);
+  hideBoardKeysFrom(1);
   for (Sprite* key : pianoKeys) key->setVisible(false);
   itemPicture->setVisible(false);
   itemWordLabel->setVisible(false);

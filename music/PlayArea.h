@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ActivityScene.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "frame/ActivityScene.h"
 #include "music/PlayAreaContent.h"
 
 // The learning keyboard: a toy keyboard on which the child taps keys and hears letters,
@@ -112,6 +112,11 @@ class PlayArea : public ActivityScene {
   void layOutAlphabetBoard();
   void layOutNumberBoard();
   void layOutInstrumentBoard();
+  // Board key k with its picture at its design place, shown; the keys a board does not use.
+  void showBoardKey(int k, const std::string& picture, engine::Vec2 place);
+  void hideBoardKeysFrom(int first);
+  // Every piano key's picture, from a family of numbered pictures.
+  void setPianoPictures(std::string (*picture)(int));
   // A Level_Index without a board: nothing half-built shows.
   void hideBoard();
 

@@ -64,7 +64,8 @@ const Instrument kInstrumentTable[kInstrumentKeys] = {
      {485, 320},
      0.5f,
      {"harp_string_1.mp3", "harp_string_2.mp3", "harp_string_3.mp3", "harp_string_4.mp3", "harp_string_5.mp3",
-      "harp_string_6.mp3", "harp_string_7.mp3", "harp_string_8.mp3", "harp_string_1.mp3", "harp_string_2.mp3"},
+      "harp_string_6.mp3", "harp_string_7.mp3", "harp_string_8.mp3", "harp_string_1.mp3",
+      "harp_string_2.mp3"},
      {{{528, 439}, 528}, {{538, 457}, 538}, {{556, 477}, 556}, {{571, 507}, 571}, {{591, 545}, 591}}},
     {"organ.png",
      "organ_shadow.png",
@@ -102,9 +103,9 @@ const Instrument kInstrumentTable[kInstrumentKeys] = {
      1,
      {485, 230},
      0.5f,
-     {"trumpet_sound1.mp3", "trumpet_sound2.mp3", "trumpet_sound3.mp3", "trumpet_sound4.mp3", "trumpet_sound5.mp3",
-      "trumpet_sound6.mp3", "trumpet_sound7.mp3", "trumpet_sound1.mp3", "trumpet_sound2.mp3",
-      "trumpet_sound3.mp3"},
+     {"trumpet_sound1.mp3", "trumpet_sound2.mp3", "trumpet_sound3.mp3", "trumpet_sound4.mp3",
+      "trumpet_sound5.mp3", "trumpet_sound6.mp3", "trumpet_sound7.mp3", "trumpet_sound1.mp3",
+      "trumpet_sound2.mp3", "trumpet_sound3.mp3"},
      {{{665, 547}, 665}, {{679, 517}, 679}, {{685, 475}, 685}, {{695, 545}, 695}, {{705, 505}, 705}}},
     {"violin.png",
      "violin_shadow.png",
@@ -113,7 +114,8 @@ const Instrument kInstrumentTable[kInstrumentKeys] = {
      {635, 235},
      0.5f,
      {"harp_string_1.mp3", "harp_string_2.mp3", "harp_string_3.mp3", "harp_string_4.mp3", "harp_string_5.mp3",
-      "harp_string_6.mp3", "harp_string_7.mp3", "harp_string_8.mp3", "harp_string_1.mp3", "harp_string_2.mp3"},
+      "harp_string_6.mp3", "harp_string_7.mp3", "harp_string_8.mp3", "harp_string_1.mp3",
+      "harp_string_2.mp3"},
      {{{512, 443}, 512}, {{538, 469}, 537}, {{552, 503}, 552}, {{573, 537}, 573}, {{593, 553}, 593}}},
     {"xylophone.png",
      "xylophone_shadow.png",
@@ -141,8 +143,12 @@ const SongButton kSongButtonTable[kSongButtons] = {
 };
 
 namespace {
-std::string numbered(const char* prefix, int k, const char* suffix) { return prefix + std::to_string(k) + suffix; }
-std::string lettered(const char* prefix, int k) { return prefix + std::string(1, char('a' + k - 1)) + ".png"; }
+std::string numbered(const char* prefix, int k, const char* suffix) {
+  return prefix + std::to_string(k) + suffix;
+}
+std::string lettered(const char* prefix, int k) {
+  return prefix + std::string(1, char('a' + k - 1)) + ".png";
+}
 }  // namespace
 
 std::string letterItemPicture(int k) { return numbered("AtoZ_Main_img", k, ".png"); }

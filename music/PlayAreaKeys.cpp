@@ -35,7 +35,8 @@ void PlayArea::LetterKeyPress(int k) {
   Vec2 burst = itemPicture->getPosition() - Vec2(0, 30);
   itemPicture->runAction(Sequence::create(
       Show::create(),
-      Spawn::create(hopInPlace(0.4f), ScaleTo::create(0.4f, 0.5f * minScale), burstStep(burst, "comp_star.plist")),
+      Spawn::create(hopInPlace(0.4f), ScaleTo::create(0.4f, 0.5f * minScale),
+                    burstStep(burst, "comp_star.plist")),
       DelayTime::create(0.1f), callStep(&PlayArea::keyTouchEnable), callStep(&PlayArea::MainSPAnimation)));
 }
 
@@ -59,7 +60,8 @@ void PlayArea::AnimalKeyPress(int k) {
   const std::string lastSound = animal.lastSound;
   itemPicture->runAction(Sequence::create(
       Show::create(), burstStep(keyBurst, "bl.plist"),
-      Spawn::create(hopInPlace(0.7f), ScaleTo::create(0.7f, 0.6f * minScale), burstStep(burst, "comp_star.plist")),
+      Spawn::create(hopInPlace(0.7f), ScaleTo::create(0.7f, 0.6f * minScale),
+                    burstStep(burst, "comp_star.plist")),
       DelayTime::create(0.1f), callStep(&PlayArea::keyTouchEnable), callStep(&PlayArea::MainSPAnimation),
       CallFunc::create([this, lastSound] { CallSound(lastSound); })));
 }
@@ -96,7 +98,8 @@ void PlayArea::InstrumentKeyPress(int k) {
   itemPicture->stopAllActions();
   itemWordLabel->setVisible(false);
   itemCategory = kInstrument;
-  for (int key = 1; key <= kInstrumentKeys; ++key) boardKeys[key - 1]->setTexture(kInstrumentTable[key - 1].picture);
+  for (int key = 1; key <= kInstrumentKeys; ++key)
+    boardKeys[key - 1]->setTexture(kInstrumentTable[key - 1].picture);
   selectedInstrument = k;
   itemPicture->setVisible(true);
   itemPicture->setPosition(designPoint(568, 480));
@@ -106,10 +109,9 @@ void PlayArea::InstrumentKeyPress(int k) {
   boardKeys[k - 1]->setTexture(instrument.selectedPicture);
   TouchEnable(false);
   itemPicture->setScale(0);
-  itemPicture->runAction(Sequence::create(ScaleTo::create(0.3f, instrument.popInScale * minScale),
-                                          DelayTime::create(0.1f),
-                                          burstStep(itemPicture->getPosition(), "comp_star.plist"),
-                                          callStep(&PlayArea::keyTouchEnable)));
+  itemPicture->runAction(Sequence::create(
+      ScaleTo::create(0.3f, instrument.popInScale * minScale), DelayTime::create(0.1f),
+      burstStep(itemPicture->getPosition(), "comp_star.plist"), callStep(&PlayArea::keyTouchEnable)));
 }
 
 void PlayArea::InstrumentPianoKeyPress(int k) { pianoKeyPress(k, &PlayArea::PlayMusicleSound); }

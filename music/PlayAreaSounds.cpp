@@ -1,6 +1,6 @@
 // The keyboard's voices, notes and animations: what the keys and taps set going.
 
-#include "app/Globals.h"
+#include "frame/Globals.h"
 #include "music/PlayArea.h"
 
 using namespace engine;
@@ -47,7 +47,8 @@ void PlayArea::PlayMusicleSound() {
     noteBurstCounter = 1;
     MusicAnimation();
   }
-  if (selectedInstrument < 1 || selectedInstrument > kInstrumentKeys || itemIndex < 1 || itemIndex > kPianoKeys)
+  if (selectedInstrument < 1 || selectedInstrument > kInstrumentKeys || itemIndex < 1 ||
+      itemIndex > kPianoKeys)
     return;
   CallSound(kInstrumentTable[selectedInstrument - 1].notes[itemIndex - 1]);
 }
@@ -86,9 +87,10 @@ void PlayArea::MainSPAnimation() {
   const Wobble& w = itemCategory == kLetter ? kLetterWobble : kAnimalWobble;
   float m = minScale;
   itemPicture->stopAllActions();
-  itemPicture->runAction(RepeatForever::create(Sequence::create(
-      ScaleTo::create(kWobbleStep, w.first.x * m, w.first.y * m),
-      ScaleTo::create(kWobbleStep, w.second.x * m, w.second.y * m), ScaleTo::create(kWobbleStep, w.rest * m))));
+  itemPicture->runAction(
+      RepeatForever::create(Sequence::create(ScaleTo::create(kWobbleStep, w.first.x * m, w.first.y * m),
+                                             ScaleTo::create(kWobbleStep, w.second.x * m, w.second.y * m),
+                                             ScaleTo::create(kWobbleStep, w.rest * m))));
 }
 
 void PlayArea::MusicAnimation() {

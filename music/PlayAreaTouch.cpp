@@ -1,9 +1,9 @@
 // What a touch on the keyboard does: one hit list, first hit wins; the lifted finger gives
 // the keys their raised pictures back.
 
-#include "app/Globals.h"
-#include "app/InterfaceJNI.h"
-#include "app/SceneManager.h"
+#include "frame/Globals.h"
+#include "frame/InterfaceJNI.h"
+#include "frame/SceneManager.h"
 #include "music/PlayArea.h"
 
 using namespace engine;
@@ -22,12 +22,12 @@ struct BoardKeys {
   std::string (*raisedBoardKey)(int);
   std::string (*raisedPianoKey)(int);
 };
-const BoardKeys kAlphabetBoardKeys{kLetterKeys, &PlayArea::LetterKeyPress, &PlayArea::AnimalKeyPress, &letterRaisedPicture,
-                              &animalPianoRaisedPicture};
+const BoardKeys kAlphabetBoardKeys{kLetterKeys, &PlayArea::LetterKeyPress, &PlayArea::AnimalKeyPress,
+                                   &letterRaisedPicture, &animalPianoRaisedPicture};
 const BoardKeys kNumberBoardKeys{kNumberKeys, &PlayArea::NumberKeyPress, &PlayArea::NumberPianoKeyPress,
-                            &numberRaisedPicture, &pianoRaisedPicture};
+                                 &numberRaisedPicture, &pianoRaisedPicture};
 const BoardKeys kInstrumentBoardKeys{kInstrumentKeys, &PlayArea::InstrumentKeyPress,
-                                &PlayArea::InstrumentPianoKeyPress, nullptr, &pianoRaisedPicture};
+                                     &PlayArea::InstrumentPianoKeyPress, nullptr, &pianoRaisedPicture};
 
 // The board that Level_Index names now; null for any other value.
 const BoardKeys* currentBoard() {
@@ -105,7 +105,7 @@ void PlayArea::raiseKeys(Vec2 liftPoint) {
     if (key >= 0) boardKeys[key]->setTexture(board->raisedBoardKey(key + 1));
   }
   // Every piano key, wherever the finger went.
-  for (int k = 1; k <= kPianoKeys; ++k) pianoKeys[k - 1]->setTexture(board->raisedPianoKey(k));
+  setPianoPictures(board->raisedPianoKey);
 }
 
 void PlayArea::menuTogglePressed() {

@@ -8,6 +8,7 @@
 #include "host/Script.h"
 #include "tests/app/AppTest.h"
 #include "tests/host/JvmEnvironment.h"
+#include "tests/music/PlayAreaTest.h"
 
 namespace {
 
@@ -88,6 +89,87 @@ TEST_F(AppVisitTest, AnActivityLeftByItsBackKeyComesBackToTheChooserOnItsPage) {
   EXPECT_EQ(chooser(), levels);
   EXPECT_EQ(levels->nextPageArrow->getTag(), 2);
   EXPECT_TRUE(levels->gameIcons[7]->isVisible());
+}
+
+// The learning keyboard, opened from the chooser's icons, with its Java calls and the way back.
+class KeyboardVisitTest : public AppVisitTest {
+ protected:
+  void SetUp() override {
+    AppVisitTest::SetUp();
+    writeKeyboardImages(assetDir);
+  }
+  // From the title scene to the chooser, then the keyboard's icon (1, 3 or 9); the Java calls
+  // and the printed lines start from there.
+  PlayArea* openKeyboard(int icon) {
+    say("launch\nwait 1.5");
+    say("tap " + at(title()->playButton) + "\nwait 1");
+    LevelScreen* levels = chooser();
+    if (icon > 6) say("tap " + at(levels->nextPageArrow) + "\nwait 1.1");
+    JavaHost::clearCalls();
+    out.str("");
+    say("tap " + at(levels->gameIcons[icon - 1]) + "\nframes 1");
+    return runningLayer<PlayArea>();
+  }
+};
+
+TEST_F(KeyboardVisitTest, TheChoosersThreeIconsOpenTheirBoardsAndAskForOneAdvertEach) {
+  const struct {
+    int icon, board, category;
+  } cases[] = {{1, 1, PlayArea::kLetter}, {3, 2, PlayArea::kNumber}, {9, 3, PlayArea::kInstrument}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "icon " << c.icon);
+    restartClean();
+    resetJavaSide();
+    script.reset();
+    PlayArea* kb = openKeyboard(c.icon);
+    ASSERT_NE(kb, nullptr);
+    EXPECT_EQ(Level_Index, c.board);
+    EXPECT_EQ(kb->itemCategory, c.category);
+    EXPECT_EQ(stack(), "LevelScreen, PlayArea");
+    EXPECT_EQ(JavaHost::calls(), Strings{"IntertialCall"});
+    // The keyboard leaves the music as it found it.
+    EXPECT_EQ(printed({"music", "java"}), Strings{"java IntertialCall"});
+  }
+}
+
+TEST_F(KeyboardVisitTest, RateAndShareAskTheJavaSideAfterTheirClick) {
+  PlayArea* kb = openKeyboard(1);
+  say("tap " + at(kb->menuToggle) + "\nwait 1.3");
+  out.str("");
+  say("tap " + at(kb->rateButton) + "\nwait 1.6\ntap " + at(kb->menuToggle) + "\nwait 1.3");
+  say("tap " + at(kb->shareButton) + "\nwait 1.6");
+  EXPECT_EQ(printed({"effect", "effects", "java"}),
+            (Strings{"effects stop", "effect PlayButton.mp3", "java RateGame", "effects stop",
+                     "effect PlayButton.mp3", "effects stop", "effect PlayButton.mp3", "java Share"}));
+  EXPECT_EQ(kb->menuOpen, 0);
+  EXPECT_EQ(stack(), "LevelScreen, PlayArea");
+}
+
+// The exit item, the home button and the back key all take the way back through the Java side;
+// only the back key leaves the effects playing.
+TEST_F(KeyboardVisitTest, TheExitItemHomeButtonAndBackKeyGoBackToTheChooser) {
+  const std::string ways[] = {"exit", "home", "back"};
+  for (const std::string& way : ways) {
+    SCOPED_TRACE(way);
+    restartClean();
+    resetJavaSide();
+    script.reset();
+    PlayArea* kb = openKeyboard(3);
+    ASSERT_NE(kb, nullptr);
+    if (way == "exit") say("tap " + at(kb->menuToggle) + "\nwait 1.3");
+    out.str("");
+    if (way == "exit") say("tap " + at(kb->exitButton) + "\nframes 1");
+    if (way == "home") say("tap " + at(kb->homeButton) + "\nframes 1");
+    if (way == "back") say("back\nframes 1");
+    Strings expected;
+    if (way != "back")
+      expected = {"effects stop", way == "exit" ? "effect PlayButton.mp3" : "effect next.mp3"};
+    for (const char* line : {"java GoBack", "music stop", "music play BGSound_Drizzet.mp3 loop",
+                             "scene pop-to-root [LevelScreen]"})
+      expected.push_back(line);
+    EXPECT_EQ(printed({"effect", "effects", "java", "music", "scene"}), expected);
+    EXPECT_EQ(stack(), "LevelScreen");
+  }
 }
 
 }  // namespace

@@ -30,9 +30,10 @@ TEST_F(PlayAreaTest, TheSetupAddsItsNodesInTableOrderAllAtZeroOrderZero) {
 
   Strings expected{"BG_Playarea.png", "Piyano_bg.png"};
   for (int k = 1; k <= 26; ++k) expected.push_back(music::letterRaisedPicture(k));
-  for (const char* f : {"Deiplay.png", "AtoZ_Main_img1.png", "AtoZ_Main_img1.png", "BT_Baa-Baa-Black-Sheep.png",
-                        "BT_ifyouhappy.png", "BT_Twinkle Twinkle Full Mix w cheer.png", "Jackandjill.png",
-                        "BT_Back1.png", "Piyano_Bord_1.png"})
+  for (const char* f :
+       {"Deiplay.png", "AtoZ_Main_img1.png", "AtoZ_Main_img1.png", "BT_Baa-Baa-Black-Sheep.png",
+        "BT_ifyouhappy.png", "BT_Twinkle Twinkle Full Mix w cheer.png", "Jackandjill.png", "BT_Back1.png",
+        "Piyano_Bord_1.png"})
     expected.push_back(f);
   for (int k = 1; k <= 10; ++k) expected.push_back(music::animalPianoRaisedPicture(k));
   for (const char* f : {"Piyano_Bord_2.png", "Label", "bt_Shesr.png", "bt_like.png", "bt_music_off.png",
@@ -50,7 +51,8 @@ TEST_F(PlayAreaTest, TheSetupAddsItsNodesInTableOrderAllAtZeroOrderZero) {
   EXPECT_EQ(kb->pianoFrameTop->getPosition(), Vec2(569, 120));
   const Vec2 songPlaces[] = {{315, 520}, {315, 425}, {810, 520}, {810, 425}};
   for (int b = 0; b < 4; ++b) EXPECT_EQ(kb->songButtons[b]->getPosition(), songPlaces[b]);
-  for (int k = 1; k <= 10; ++k) EXPECT_EQ(kb->pianoKeys[k - 1]->getPosition(), Vec2(262 + 68.f * (k - 1), 125));
+  for (int k = 1; k <= 10; ++k)
+    EXPECT_EQ(kb->pianoKeys[k - 1]->getPosition(), Vec2(262 + 68.f * (k - 1), 125));
 
   // The hit area is never shown, at its place of the letters and numbers boards.
   EXPECT_FALSE(kb->itemHitArea->isVisible());
@@ -95,11 +97,48 @@ struct BoardCase {
 
 TEST_F(PlayAreaTest, EachBoardLaysOutItsPictureWordAndKeys) {
   const BoardCase cases[] = {
-      {1, "AtoZ_Main_img1.png", {568, 510}, 0.4f, 255, 254, {340, 580}, true, "Apple", {568, 442}, 0.65f, 1, 26,
+      {1,
+       "AtoZ_Main_img1.png",
+       {568, 510},
+       0.4f,
+       255,
+       254,
+       {340, 580},
+       true,
+       "Apple",
+       {568, 442},
+       0.65f,
+       1,
+       26,
        "Piyano_key_up_1_Animal.png"},
-      {2, "1.png", {480, 480}, 0.65f, 255, 254, {340, 580}, true, "One", {609, 485}, 0.8f, 3, 10,
+      {2,
+       "1.png",
+       {480, 480},
+       0.65f,
+       255,
+       254,
+       {340, 580},
+       true,
+       "One",
+       {609, 485},
+       0.8f,
+       3,
+       10,
        "Piyano_key_up_1.png"},
-      {3, "drum.png", {568, 490}, 1, 254, 255, {568, 490}, false, "Apple", {}, 0, 5, 8, "Piyano_key_up_1.png"},
+      {3,
+       "drum.png",
+       {568, 490},
+       1,
+       254,
+       255,
+       {568, 490},
+       false,
+       "Apple",
+       {},
+       0,
+       5,
+       8,
+       "Piyano_key_up_1.png"},
   };
   for (const BoardCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "board " << c.board);
@@ -144,10 +183,11 @@ TEST_F(PlayAreaTest, TheLettersStandInRowsOfNineNineAndEight) {
 
 TEST_F(PlayAreaTest, TheNumbersStandInTwoRowsOfFive) {
   PlayArea* kb = open(PlayArea::kNumberBoard);
-  EXPECT_EQ(keyFiles(kb->boardKeys, 10),
-            (Strings{"Number_Key_UP_1.png", "Number_Key_UP_2.png", "Number_Key_UP_3.png", "Number_Key_UP_4.png",
-                     "Number_Key_UP_5.png", "Number_Key_UP_6.png", "Number_Key_UP_7.png", "Number_Key_UP_8.png",
-                     "Number_Key_UP_9.png", "Number_Key_UP_10.png"}));
+  EXPECT_EQ(
+      keyFiles(kb->boardKeys, 10),
+      (Strings{"Number_Key_UP_1.png", "Number_Key_UP_2.png", "Number_Key_UP_3.png", "Number_Key_UP_4.png",
+               "Number_Key_UP_5.png", "Number_Key_UP_6.png", "Number_Key_UP_7.png", "Number_Key_UP_8.png",
+               "Number_Key_UP_9.png", "Number_Key_UP_10.png"}));
   EXPECT_EQ(kb->boardKeys[0]->getPosition(), Vec2(362, 324));
   EXPECT_EQ(kb->boardKeys[4]->getPosition(), Vec2(750, 324));
   EXPECT_EQ(kb->boardKeys[5]->getPosition(), Vec2(364, 227));
@@ -158,8 +198,9 @@ TEST_F(PlayAreaTest, TheNumbersStandInTwoRowsOfFive) {
 TEST_F(PlayAreaTest, TheInstrumentsShowTheDrumSelectedAndEightKeys) {
   PlayArea* kb = open(PlayArea::kInstrumentBoard);
   EXPECT_EQ(kb->selectedInstrument, 1);
-  EXPECT_EQ(keyFiles(kb->boardKeys, 8), (Strings{"drum_shadow.png", "guitar.png", "organ.png", "harmonium.png",
-                                                 "piano.png", "tuba.png", "violin.png", "xylophone.png"}));
+  EXPECT_EQ(keyFiles(kb->boardKeys, 8),
+            (Strings{"drum_shadow.png", "guitar.png", "organ.png", "harmonium.png", "piano.png", "tuba.png",
+                     "violin.png", "xylophone.png"}));
   const Vec2 places[] = {{335, 330}, {485, 320}, {635, 330}, {785, 330},
                          {335, 230}, {485, 230}, {635, 235}, {785, 230}};
   for (int k = 1; k <= 8; ++k) {
@@ -193,7 +234,8 @@ TEST_F(PlayAreaTest, ALevelIndexWithoutABoardHidesTheKeysPictureAndWord) {
     EXPECT_EQ(events("particle"), Strings{});
     // The song buttons and the fold-out work as on every board.
     tapNode(kb->songButtons[0]);
-    EXPECT_EQ(audioEvents(), (Strings{"effects stop", "music stop", "music play Baa-Baa-Black-Sheep-.mp3 loop"}));
+    EXPECT_EQ(audioEvents(),
+              (Strings{"effects stop", "music stop", "music play Baa-Baa-Black-Sheep-.mp3 loop"}));
   }
 }
 
