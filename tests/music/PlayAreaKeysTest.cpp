@@ -12,13 +12,15 @@ namespace {
 using PlayAreaKeysTest = PlayAreaTest;
 
 // Audio events from a point of the log on (its size when the count was taken).
-Strings since(const Strings& all, size_t from) { return Strings(all.begin() + static_cast<long>(from), all.end()); }
+Strings since(const Strings& all, size_t from) {
+  return Strings(all.begin() + static_cast<long>(from), all.end());
+}
 
 TEST_F(PlayAreaKeysTest, EachLetterKeyShowsItsPictureAndWordAndSaysItsVoice) {
-  const Strings words{"Apple", "Ball",      "Cow",    "Dog",    "Elephant", "Frog",  "Grapes",
-                      "Helicopter", "Ice creame", "Jug",    "Kivi",   "Lion",     "Monkey", "Nose",
-                      "Orange",     "Pineapple",  "Queen",  "Rocket", "Sun",      "Truck", "Umbrella",
-                      "Violin",     "Watermelon", "Xylophone", "Yo Yo", "Zebra"};
+  const Strings words{"Apple",      "Ball",       "Cow",       "Dog",    "Elephant", "Frog",   "Grapes",
+                      "Helicopter", "Ice creame", "Jug",       "Kivi",   "Lion",     "Monkey", "Nose",
+                      "Orange",     "Pineapple",  "Queen",     "Rocket", "Sun",      "Truck",  "Umbrella",
+                      "Violin",     "Watermelon", "Xylophone", "Yo Yo",  "Zebra"};
   const std::vector<int> mp3Voices{6, 9, 10, 14, 17, 19, 21, 25};
   const std::vector<int> smallWords{8, 9, 21, 23, 24};
   PlayArea* kb = open(PlayArea::kAlphabetBoard);
@@ -274,7 +276,8 @@ TEST_F(PlayAreaKeysTest, AnInstrumentKeySelectsSaysAndLocksTouchForItsPopIn) {
   clearLog();
   pressNode(kb->boardKeys[6]);
   const double t0 = now();
-  EXPECT_EQ(audioEvents(), (Strings{"music stop", "effects stop", "effects stop", "effect Latest_Violin.wav"}));
+  EXPECT_EQ(audioEvents(),
+            (Strings{"music stop", "effects stop", "effects stop", "effect Latest_Violin.wav"}));
   EXPECT_EQ(kb->selectedInstrument, 7);
   EXPECT_EQ(kb->itemCategory, PlayArea::kInstrument);
   EXPECT_EQ(kb->itemIndex, 5);  // the last piano key's
@@ -325,11 +328,21 @@ struct NoteCase {
 // The instrument piano plays the selected instrument's row; a few rows repeat or share notes.
 TEST_F(PlayAreaKeysTest, TheInstrumentPianoPlaysTheSelectedInstrumentsNote) {
   const NoteCase cases[] = {
-      {1, 1, "drum1.mp3"},           {1, 5, "hihat1.mp3"},           {1, 7, "hithat1.mp3"},
-      {1, 9, "hithat3.mp3"},         {1, 10, "hihat1.mp3"},          {2, 3, "harp_string_3.mp3"},
-      {7, 3, "harp_string_3.mp3"},   {7, 10, "harp_string_2.mp3"},   {3, 7, "piano_black_key1.mp3"},
-      {3, 10, "piano_black_key4.mp3"}, {4, 8, "harmonica_sound8.mp3"}, {5, 9, "piano_white_key1.mp3"},
-      {5, 10, "piano_white_key2.mp3"}, {6, 8, "trumpet_sound1.mp3"},   {6, 10, "trumpet_sound3.mp3"},
+      {1, 1, "drum1.mp3"},
+      {1, 5, "hihat1.mp3"},
+      {1, 7, "hithat1.mp3"},
+      {1, 9, "hithat3.mp3"},
+      {1, 10, "hihat1.mp3"},
+      {2, 3, "harp_string_3.mp3"},
+      {7, 3, "harp_string_3.mp3"},
+      {7, 10, "harp_string_2.mp3"},
+      {3, 7, "piano_black_key1.mp3"},
+      {3, 10, "piano_black_key4.mp3"},
+      {4, 8, "harmonica_sound8.mp3"},
+      {5, 9, "piano_white_key1.mp3"},
+      {5, 10, "piano_white_key2.mp3"},
+      {6, 8, "trumpet_sound1.mp3"},
+      {6, 10, "trumpet_sound3.mp3"},
       {8, 9, "xylophone_sound1.mp3"},
   };
   PlayArea* kb = open(PlayArea::kInstrumentBoard);
@@ -344,10 +357,12 @@ TEST_F(PlayAreaKeysTest, TheInstrumentPianoPlaysTheSelectedInstrumentsNote) {
     pressNode(kb->pianoKeys[c.key - 1]);
     EXPECT_EQ(kb->pianoKeys[c.key - 1]->getFile(), music::pianoPressedPicture(c.key));
     EXPECT_EQ(kb->itemIndex, c.key);
-    EXPECT_EQ(audioEvents(), (Strings{"effects stop", "music stop", "effects stop", "effects stop", "effect " + c.note}));
+    EXPECT_EQ(audioEvents(),
+              (Strings{"effects stop", "music stop", "effects stop", "effects stop", "effect " + c.note}));
     frame();
     char keyBurst[64];
-    std::snprintf(keyBurst, sizeof keyBurst, "bl.plist at (%g, 125) z 50", kb->pianoKeys[c.key - 1]->getPositionX());
+    std::snprintf(keyBurst, sizeof keyBurst, "bl.plist at (%g, 125) z 50",
+                  kb->pianoKeys[c.key - 1]->getPositionX());
     EXPECT_EQ(events("particle"), Strings{keyBurst});
     releaseWindow(windowCentre(kb->pianoKeys[c.key - 1]));
     frame();

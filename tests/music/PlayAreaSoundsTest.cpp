@@ -262,8 +262,11 @@ TEST_F(FoldOutTest, TheFoldOutClosesWithStaggeredDelaysAndAllArriveTogether) {
   EXPECT_FALSE(touchOn());
   // No bounce on closing.
   EXPECT_EQ(kb->menuToggle->getNumberOfRunningActions(), 0u);
-  const std::vector<std::vector<float>> steps = {
-      {490, 390, 290, 190}, {490, 390, 290, 290}, {490, 390, 390, 390}, {490, 490, 490, 490}, {590, 590, 590, 590}};
+  const std::vector<std::vector<float>> steps = {{490, 390, 290, 190},
+                                                 {490, 390, 290, 290},
+                                                 {490, 390, 390, 390},
+                                                 {490, 490, 490, 490},
+                                                 {590, 590, 590, 590}};
   for (int step = 1; step <= 5; ++step) {
     advanceTo(t0 + 0.3 * step);
     EXPECT_EQ(itemHeights(kb), steps[step - 1]) << "step " << step;

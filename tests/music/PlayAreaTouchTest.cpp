@@ -80,8 +80,8 @@ TEST_F(PlayAreaTouchTest, TheMusicSwitchStoresAndFlushesBeforeItPausesOrStartsTh
   openFoldOut(kb);
   clearLog();
   pressNode(kb->musicSwitch);
-  EXPECT_EQ(switchEvents(), (Strings{"effects stop", "setting BG_Sound = false", "setting flush", "music pause",
-                                     "effect PlayButton.mp3"}));
+  EXPECT_EQ(switchEvents(), (Strings{"effects stop", "setting BG_Sound = false", "setting flush",
+                                     "music pause", "effect PlayButton.mp3"}));
   EXPECT_EQ(kb->musicSwitch->getFile(), "bt_music_off.png");
   EXPECT_TRUE(eng().audio().isBackgroundPaused());
   EXPECT_EQ(kb->menuOpen, 0);
@@ -111,8 +111,8 @@ TEST_F(PlayAreaTouchTest, TheStoredSwitchOutlivesARestart) {
 }
 
 TEST_F(PlayAreaTouchTest, EachSongButtonStartsItsSongWhateverTheSwitchSays) {
-  const std::string songs[] = {"Baa-Baa-Black-Sheep-.mp3", "ifyouhappy.mp3", "Twinkle Twinkle Full Mix w cheer.mp3",
-                               "27_jack_and_jill.mp3"};
+  const std::string songs[] = {"Baa-Baa-Black-Sheep-.mp3", "ifyouhappy.mp3",
+                               "Twinkle Twinkle Full Mix w cheer.mp3", "27_jack_and_jill.mp3"};
   for (bool musicOn : {true, false}) {
     SCOPED_TRACE(musicOn ? "music on" : "music off");
     restartClean();
