@@ -92,11 +92,11 @@ TEST_F(AppVisitTest, AnActivityLeftByItsBackKeyComesBackToTheChooserOnItsPage) {
 }
 
 // The learning keyboard, opened from the chooser's icons, with its Java calls and the way back.
-class KeyboardVisitTest : public AppVisitTest {
+class KeyboardVisitTest : public WithKeyboardImages<AppVisitTest> {
  protected:
   void SetUp() override {
     AppVisitTest::SetUp();
-    writeKeyboardImages(assetDir);
+    addKeyboardImages();
   }
   // From the title scene to the chooser, then the keyboard's icon (1, 3 or 9); the Java calls
   // and the printed lines start from there.
