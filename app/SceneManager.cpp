@@ -7,7 +7,10 @@
 #include "frame/ActivityScene.h"
 #include "frame/InterfaceJNI.h"
 #include "molehole/MoleHoleScreen.h"
+#include "music/Joney_Joney.h"
+#include "music/OldmacDonal.h"
 #include "music/PlayArea.h"
+#include "music/Twinckle_LittleStar.h"
 #include "pictures/Puzzle_4_6_Screen.h"
 #include "sorting/Parashoot.h"
 #include "sorting/Shape_Screen.h"
@@ -45,13 +48,16 @@ void SceneManager::OnSorted_By_Size() { open(&Sorted_By_Size::create); }
 void SceneManager::OnJointPicture() {}
 void SceneManager::OnChat_Screen() {}
 void SceneManager::OnMoleHoleScreen() { open(&MoleHoleScreen::create); }
-void SceneManager::OnTwinckle_LittleStar() {}
+// The rhymes have no factory of their own: they are built here as the frame's factory builds
+// a layer, members value-initialised. From the chooser the row is entered at its end; an arrow
+// takes the place of the rhyme it is on.
+void SceneManager::OnTwinckle_LittleStar() { open(&ActivityScene::createLayer<Twinckle_LittleStar>); }
 void SceneManager::OnCnt_ChooseBunch() {}
 void SceneManager::OnParashoot() { open(&Parashoot::create); }
 void SceneManager::OnPuzzle_4_6_Screen() { open(&Puzzle_4_6_Screen::create); }
 void SceneManager::OnShape_Screen() { open(&Shape_Screen::create); }
 void SceneManager::OnSort_By_Color() { open(&Sort_By_Color::create); }
-void SceneManager::OnJoney_Joney() {}
-void SceneManager::OnOldmacDonal() {}
+void SceneManager::OnJoney_Joney() { open(&ActivityScene::createLayer<Joney_Joney>); }
+void SceneManager::OnOldmacDonal() { open(&ActivityScene::createLayer<OldmacDonal>); }
 
 void SceneManager::GoBack() { InterfaceJNI::GoBack(); }

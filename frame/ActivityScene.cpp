@@ -138,10 +138,11 @@ engine::Sprite* ActivityScene::addHomeButton() {
   return button;
 }
 
-void ActivityScene::homeButtonPressed() {
+void ActivityScene::homeButtonPressed(bool stopMusic) {
   engine::Audio& audio = Engine::get().audio();
   audio.stopAllEffects();
   CallSound("next.mp3");
+  if (stopMusic) audio.stopBackgroundMusic();
   SceneManager::GoBack();
 }
 

@@ -93,8 +93,9 @@ class ActivityScene : public engine::Layer {
   engine::Sprite* addBackground(const char* file, int zOrder = 0);
   // The default home button: "Level_Screennext_button.png", design (60, 580), minScale, z 1000.
   engine::Sprite* addHomeButton();
-  // The default home-button action: stop all effects, play "next.mp3", SceneManager::GoBack.
-  void homeButtonPressed();
+  // The default home-button action: stop all effects, play "next.mp3", stop the background
+  // music where the scene asks, SceneManager::GoBack.
+  void homeButtonPressed(bool stopMusic = false);
   // The first touch of an event in this layer's space; false when the event has none.
   bool firstTouch(const std::vector<engine::Touch*>& touches, engine::Vec2* point) const;
   // Whether a node's bounding box contains a point of its parent's space.

@@ -11,6 +11,7 @@ engine::Sprite* addSprite(engine::Node* parent, const SpriteSpec& spec) {
   if (spec.look & kInvisible) sprite->setOpacity(0);
   if (spec.look & kHidden) sprite->setVisible(false);
   if (spec.look & kFlipped) sprite->setFlippedX(true);
+  if (spec.look & kFlippedY) sprite->setFlippedY(true);
   if (spec.look & kBlack) sprite->setColor(engine::Color3B::BLACK);
   parent->addChild(sprite, spec.z);
   return sprite;

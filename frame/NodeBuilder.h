@@ -13,8 +13,9 @@ namespace frame {
 enum Look : unsigned {
   kInvisible = 1,  // opacity 0: a container whose children still show
   kHidden = 2,
-  kFlipped = 4,  // mirrored left to right
-  kBlack = 8,    // tinted black
+  kFlipped = 4,    // mirrored left to right
+  kBlack = 8,      // tinted black
+  kFlippedY = 16,  // mirrored top to bottom
 };
 
 const engine::Vec2 kCentre(0.5f, 0.5f);
