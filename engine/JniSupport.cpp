@@ -15,25 +15,26 @@ void clearException(JNIEnv* env) {
 }
 
 // Calls the method on a thread that has an environment.
-bool callWith(JNIEnv* env, const std::string& className, const std::string& method) {
+JniSupport::Outcome callWith(JNIEnv* env, const std::string& className, const std::string& method) {
+  using Outcome = JniSupport::Outcome;
   jclass cls = env->FindClass(className.c_str());
   if (!cls) {
     clearException(env);
-    return false;
+    return Outcome::ClassMissing;
   }
   jmethodID id = env->GetStaticMethodID(cls, method.c_str(), "()V");
-  bool called = false;
+  Outcome outcome = Outcome::MethodMissing;
   if (!id) {
     clearException(env);
   } else {
     logEvent("java", method);
     env->CallStaticVoidMethod(cls, id);
     // What the method threw ends here: nothing on our side can handle it.
+    outcome = env->ExceptionCheck() ? Outcome::Threw : Outcome::Called;
     clearException(env);
-    called = true;
   }
   env->DeleteLocalRef(cls);
-  return called;
+  return outcome;
 }
 
 }  // namespace
@@ -42,21 +43,22 @@ void JniSupport::setJavaVM(JavaVM* vm) { javaVM = vm; }
 
 JavaVM* JniSupport::getJavaVM() { return javaVM; }
 
-bool JniSupport::callStaticVoidMethod(const std::string& className, const std::string& method) {
+JniSupport::Outcome JniSupport::callStaticVoidMethod(const std::string& className, const std::string& method) {
   JavaVM* vm = javaVM;
-  if (!vm) return false;
+  if (!vm) return Outcome::NoVM;
   JNIEnv* env = nullptr;
   bool attached = false;
   jint status = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
   if (status == JNI_EDETACHED) {
-    if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK || !env) return false;
+    if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK || !env)
+      return Outcome::NoEnvironment;
     attached = true;
   } else if (status != JNI_OK || !env) {
-    return false;
+    return Outcome::NoEnvironment;
   }
-  bool called = callWith(env, className, method);
+  Outcome outcome = callWith(env, className, method);
   if (attached) vm->DetachCurrentThread();
-  return called;
+  return outcome;
 }
 
 }  // namespace engine

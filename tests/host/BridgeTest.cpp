@@ -105,7 +105,8 @@ TEST_F(BridgeTest, CallsOnTheEngineThreadLeaveNoLocalReferences) {
 }
 
 TEST_F(BridgeTest, AClassThatIsNotFoundIsNotSearchedAndLeavesNoException) {
-  EXPECT_FALSE(engine::JniSupport::callStaticVoidMethod("org/playroom/host/NoSuchActivity", "GoBack"));
+  EXPECT_EQ(engine::JniSupport::callStaticVoidMethod("org/playroom/host/NoSuchActivity", "GoBack"),
+            engine::JniSupport::Outcome::ClassMissing);
   EXPECT_TRUE(events("java").empty());
   // The next call would be refused by the VM's checks if the lookup's exception were pending.
   InterfaceJNI::Share();

@@ -13,6 +13,8 @@ using engine::JniSupport;
 
 namespace {
 
+using Outcome = JniSupport::Outcome;
+
 const char kRecorder[] = "org/playroom/jnitest/Recorder";
 
 JavaVM* vm = nullptr;
@@ -77,7 +79,7 @@ class JniSupportTest : public ::testing::Test {
 };
 
 TEST_F(JniSupportTest, CallsAStaticVoidMethodOnTheEngineThread) {
-  EXPECT_TRUE(JniSupport::callStaticVoidMethod(kRecorder, "hello"));
+  EXPECT_EQ(JniSupport::callStaticVoidMethod(kRecorder, "hello"), Outcome::Called);
   EXPECT_EQ(takeCalls(), "hello");
   // The thread had its environment before and keeps it.
   EXPECT_EQ(envStatus(), JNI_OK);
@@ -86,25 +88,25 @@ TEST_F(JniSupportTest, CallsAStaticVoidMethodOnTheEngineThread) {
 
 TEST_F(JniSupportTest, ANewThreadIsAttachedForTheCallAndDetachedAfter) {
   jint before = JNI_OK, after = JNI_OK, afterMissing = JNI_OK;
-  bool called = false, missingCalled = true;
+  Outcome called = Outcome::NoVM, missing = Outcome::Called;
   std::thread([&] {
     before = envStatus();
     called = JniSupport::callStaticVoidMethod(kRecorder, "hello");
     after = envStatus();
-    missingCalled = JniSupport::callStaticVoidMethod("org/playroom/jnitest/Nope", "hello");
+    missing = JniSupport::callStaticVoidMethod("org/playroom/jnitest/Nope", "hello");
     afterMissing = envStatus();
   }).join();
   EXPECT_EQ(before, JNI_EDETACHED);
-  EXPECT_TRUE(called);
+  EXPECT_EQ(called, Outcome::Called);
   EXPECT_EQ(after, JNI_EDETACHED);
-  EXPECT_FALSE(missingCalled);
+  EXPECT_EQ(missing, Outcome::ClassMissing);
   EXPECT_EQ(afterMissing, JNI_EDETACHED);
   EXPECT_EQ(takeCalls(), "hello");
 }
 
 TEST_F(JniSupportTest, AThreadThatAttachedItselfStaysAttached) {
   jint after = JNI_EDETACHED;
-  bool called = false;
+  Outcome called = Outcome::NoVM;
   std::thread([&] {
     JNIEnv* e = nullptr;
     if (vm->AttachCurrentThread(reinterpret_cast<void**>(&e), nullptr) != JNI_OK) return;
@@ -112,32 +114,36 @@ TEST_F(JniSupportTest, AThreadThatAttachedItselfStaysAttached) {
     after = envStatus();
     vm->DetachCurrentThread();
   }).join();
-  EXPECT_TRUE(called);
+  EXPECT_EQ(called, Outcome::Called);
   EXPECT_EQ(after, JNI_OK);
   EXPECT_EQ(takeCalls(), "hello");
 }
 
 TEST_F(JniSupportTest, MissingClassesAndMethodsAreNotCalledAndLeaveNoException) {
-  const std::vector<std::pair<std::string, std::string>> missing{
-      {"org/playroom/jnitest/Nope", "hello"},
-      {kRecorder, "nope"},
-      {kRecorder, "answer"},  // exists, but is not "()V"
-      {"org/playroom/jnitest/Broken", "hello"},
+  struct Case {
+    std::string cls, method;
+    Outcome outcome;
   };
-  for (const auto& [cls, method] : missing) {
-    SCOPED_TRACE(cls + "." + method);
-    EXPECT_FALSE(JniSupport::callStaticVoidMethod(cls, method));
+  const std::vector<Case> missing{
+      {"org/playroom/jnitest/Nope", "hello", Outcome::ClassMissing},
+      {kRecorder, "nope", Outcome::MethodMissing},
+      {kRecorder, "answer", Outcome::MethodMissing},  // exists, but is not "()V"
+      {"org/playroom/jnitest/Broken", "hello", Outcome::ClassMissing},
+  };
+  for (const Case& c : missing) {
+    SCOPED_TRACE(c.cls + "." + c.method);
+    EXPECT_EQ(JniSupport::callStaticVoidMethod(c.cls, c.method), c.outcome);
     EXPECT_FALSE(env()->ExceptionCheck());
   }
   EXPECT_EQ(takeCalls(), "");
-  EXPECT_TRUE(JniSupport::callStaticVoidMethod(kRecorder, "hello"));
+  EXPECT_EQ(JniSupport::callStaticVoidMethod(kRecorder, "hello"), Outcome::Called);
   EXPECT_EQ(takeCalls(), "hello");
 }
 
 TEST_F(JniSupportTest, AMethodThatThrowsLeavesNoPendingException) {
-  EXPECT_TRUE(JniSupport::callStaticVoidMethod(kRecorder, "boom"));
+  EXPECT_EQ(JniSupport::callStaticVoidMethod(kRecorder, "boom"), Outcome::Threw);
   EXPECT_FALSE(env()->ExceptionCheck());
-  EXPECT_TRUE(JniSupport::callStaticVoidMethod(kRecorder, "hello"));
+  EXPECT_EQ(JniSupport::callStaticVoidMethod(kRecorder, "hello"), Outcome::Called);
   EXPECT_EQ(takeCalls(), "boom hello");
 }
 
@@ -157,7 +163,7 @@ TEST_F(JniSupportTest, CallsGoIntoTheEventLogWhileAnEngineRuns) {
 
 TEST_F(JniSupportTest, NothingIsCalledWithoutAVm) {
   JniSupport::setJavaVM(nullptr);
-  EXPECT_FALSE(JniSupport::callStaticVoidMethod(kRecorder, "hello"));
+  EXPECT_EQ(JniSupport::callStaticVoidMethod(kRecorder, "hello"), Outcome::NoVM);
   JniSupport::setJavaVM(vm);
   EXPECT_EQ(takeCalls(), "");
 }
