@@ -36,7 +36,9 @@ class GLView : public Ref {
 //
 // One frame, in this order:
 //   1. tasks queued for the engine thread (the Java side's answers)
-//   2. queued input (touches, keys)
+//   2. queued input (touches, keys). A scene that has asked for a change of the stack hears
+//      none of it until it runs again (or is gone), so two fingers on two buttons, or a tap
+//      and the back key, in one frame change scenes once.
 //   3. scheduler (timers)
 //   4. actions
 //   5. scene-stack requests

@@ -1,7 +1,7 @@
 // Random input from launch for ten simulated minutes: taps (anywhere, and on the buttons and
-// icons the running scene offers), drags, several fingers, back keys, background and
-// foreground, and Java answers that come at the next frame or long after. Every activity the
-// chooser's icons open is reached, so a scene joins this test as soon as SceneManager opens it.
+// icons the running scene offers), drags, several fingers (some landing in one frame), back keys, background
+// and foreground, and Java answers that come at the next frame or long after. Every activity the chooser's
+// icons open is reached, so a scene joins this test as soon as SceneManager opens it.
 
 #include <cstdlib>
 #include <random>
@@ -75,19 +75,37 @@ class ReliabilityTest : public WithJava<AppTest> {
     return "@" + num(p.x) + " " + num(p.y);
   }
 
-  // A tap on something the running scene answers: its buttons, arrows and visible icons.
-  std::string aimedTap() {
-    if (MainMenu* m = title()) return "tap " + windowPoint(chance(0.8) ? m->playButton : m->moreGamesButton);
+  // A point on something the running scene answers: its buttons, arrows and visible icons.
+  std::string aimedPoint() {
+    if (MainMenu* m = title()) return windowPoint(chance(0.8) ? m->playButton : m->moreGamesButton);
     if (LevelScreen* l = chooser()) {
       std::vector<engine::Node*> targets{l->prevPageArrow, l->nextPageArrow};
       for (engine::Sprite* icon : l->gameIcons) {
         if (icon->isVisible()) targets.insert(targets.end(), 3, icon);
       }
-      if (chance(0.05)) return "tap " + windowPoint(l->homeButton);
-      return "tap " + windowPoint(targets[pick(static_cast<int>(targets.size()))]);
+      if (chance(0.05)) return windowPoint(l->homeButton);
+      return windowPoint(targets[pick(static_cast<int>(targets.size()))]);
     }
     // An activity: its home button stands at the frame's place unless its scene moves it.
-    return chance(0.3) ? "tap 60 580" : "tap " + randomPoint();
+    return chance(0.3) ? "60 580" : randomPoint();
+  }
+  std::string aimedTap() { return "tap " + aimedPoint(); }
+
+  // Fingers that land in one frame on things that change scenes (two icons, an icon and an
+  // arrow, home and a control), now and then with the back key in the same frame, and lift
+  // together.
+  std::string fingersInOneFrame() {
+    int fingers = 2 + pick(2);
+    std::vector<std::string> points;
+    std::string lines;
+    for (int id = 0; id < fingers; ++id) {
+      points.push_back(aimedPoint());
+      lines += "down " + points.back() + " " + std::to_string(id) + "\n";
+    }
+    // The back key's first frame carries the fingers too.
+    lines += chance(0.3) ? "back\n" : "frames 1\n";
+    for (int id = 0; id < fingers; ++id) lines += "up " + points[id] + " " + std::to_string(id) + "\n";
+    return lines + "frames 1";
   }
 
   std::string severalFingers() {
@@ -117,13 +135,15 @@ class ReliabilityTest : public WithJava<AppTest> {
       say(aimedTap());
     } else if (r < 0.70) {
       say("drag " + randomPoint() + " " + randomPoint() + " " + num(uniform(0.05, 1.5)));
-    } else if (r < 0.78) {
+    } else if (r < 0.75) {
       say(severalFingers());
-    } else if (r < 0.78 + back) {
+    } else if (r < 0.80) {
+      say(fingersInOneFrame());
+    } else if (r < 0.80 + back) {
       say("back");
-    } else if (r < 0.81 + back) {
+    } else if (r < 0.83 + back) {
       say("background\nwait " + num(uniform(0.1, 5)) + "\nforeground");
-    } else if (r < 0.84 + back && !JavaHost::answersHeld()) {
+    } else if (r < 0.86 + back && !JavaHost::answersHeld()) {
       say("hold-java");
     }
     // Held answers come back late: seconds after the way back was asked for.
