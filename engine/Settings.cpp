@@ -192,7 +192,7 @@ std::string Settings::dump() const {
   return out;
 }
 
-bool Settings::parse(const std::string& bytes, std::map<std::string, std::pair<char, std::string>>* values) {
+bool Settings::parse(const std::string& bytes, Values* values) {
   values->clear();
   // The checksum line is the last line; it covers every byte before it.
   if (bytes.size() < sizeof kHeader || bytes.size() > kMaxFileSize || bytes.back() != '\n') return false;
@@ -205,7 +205,7 @@ bool Settings::parse(const std::string& bytes, std::map<std::string, std::pair<c
   std::snprintf(expected, sizeof expected, "%s%016" PRIx64, kSumTag, fnv1a(body));
   if (sum != expected || body.compare(0, sizeof kHeader - 1, kHeader) != 0) return false;
 
-  std::map<std::string, std::pair<char, std::string>> read;
+  Values read;
   std::istringstream lines(body.substr(sizeof kHeader - 1));
   std::string line;
   while (std::getline(lines, line)) {
@@ -216,7 +216,7 @@ bool Settings::parse(const std::string& bytes, std::map<std::string, std::pair<c
     if (!unescape(line.substr(2, keyEnd - 2), &key) || !unescape(line.substr(keyEnd + 1), &text))
       return false;
     if (!validValue(line[0], text)) return false;
-    read[key] = {line[0], text};
+    read[key] = Value{line[0], text};
   }
   *values = std::move(read);
   return true;
@@ -225,7 +225,7 @@ bool Settings::parse(const std::string& bytes, std::map<std::string, std::pair<c
 void Settings::load() {
   values_.clear();
   lastGood_.clear();
-  std::map<std::string, std::pair<char, std::string>> read;
+  Values read;
   std::string bytes;
   bool exists = false;
   bool good = readWhole(path_, &bytes, &exists) && parse(bytes, &read);
@@ -241,13 +241,13 @@ void Settings::load() {
     if (!fromPrevious) return;
     bytes = std::move(previous);
   }
-  for (auto& [key, value] : read) values_[key] = Value{value.first, std::move(value.second)};
+  values_ = std::move(read);
   lastGood_ = std::move(bytes);
 }
 
-std::string Settings::serialize() const {
+std::string Settings::format(const Values& values) {
   std::string body = kHeader;
-  for (const auto& [key, value] : values_)
+  for (const auto& [key, value] : values)
     body += std::string(1, value.type) + " " + escape(key, kPercent | kSpace) + " " +
             escape(value.text, kPercent) + "\n";
   char sum[40];
@@ -256,7 +256,7 @@ std::string Settings::serialize() const {
 }
 
 void Settings::save() {
-  std::string body = serialize();
+  std::string body = format(values_);
   std::string error;
   // The copy first: whenever the store is damaged, the copy holds the store before this write.
   if (!lastGood_.empty() && lastGood_ != body) writeFileAtomically(previousPath_, lastGood_, &error);

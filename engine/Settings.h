@@ -22,8 +22,18 @@ class Settings {
   // ".previous" added. Warnings (a damaged file, a failed write) go to warn.
   explicit Settings(std::string path, Warn warn = nullptr);
 
+  // A value as the file keeps it: its type (b, i, f or s) and its text.
+  struct Value {
+    char type;
+    std::string text;
+    bool operator==(const Value& o) const { return type == o.type && text == o.text; }
+    bool operator!=(const Value& o) const { return !(*this == o); }
+  };
+  using Values = std::map<std::string, Value>;
   // The values a store file holds; false when the file is damaged or not a store.
-  static bool parse(const std::string& bytes, std::map<std::string, std::pair<char, std::string>>* values);
+  static bool parse(const std::string& bytes, Values* values);
+  // The file that holds these values.
+  static std::string format(const Values& values);
 
   bool getBool(const std::string& key, bool fallback = false) const;
   int getInt(const std::string& key, int fallback = 0) const;
@@ -43,20 +53,15 @@ class Settings {
   bool lastWriteOk() const { return lastWriteOk_; }
 
  private:
-  struct Value {
-    char type;  // b, i, f, s
-    std::string text;
-  };
   void set(const std::string& key, char type, const std::string& text);
   const Value* find(const std::string& key, char type) const;
   void load();
   void save();
-  std::string serialize() const;
 
   std::string path_;
   std::string previousPath_;
   Warn warn_;
-  std::map<std::string, Value> values_;
+  Values values_;
   // What the store holds on disk as far as this object knows, good by construction: it
   // becomes the previous copy at the next write.
   std::string lastGood_;

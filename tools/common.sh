@@ -9,6 +9,8 @@ PLAYROOM_PACKAGES=(
   libpng-dev libplist-dev libfreetype-dev
   openjdk-17-jdk-headless
   clang-format
+  # tools/fuzz builds the fuzz targets with clang and its libFuzzer runtime.
+  clang libclang-rt-14-dev
   # The label tests measure text with a real font, and skip without it.
   fonts-dejavu-core
 )
