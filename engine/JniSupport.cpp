@@ -43,7 +43,8 @@ void JniSupport::setJavaVM(JavaVM* vm) { javaVM = vm; }
 
 JavaVM* JniSupport::getJavaVM() { return javaVM; }
 
-JniSupport::Outcome JniSupport::callStaticVoidMethod(const std::string& className, const std::string& method) {
+JniSupport::Outcome JniSupport::callStaticVoidMethod(const std::string& className,
+                                                     const std::string& method) {
   JavaVM* vm = javaVM;
   if (!vm) return Outcome::NoVM;
   JNIEnv* env = nullptr;

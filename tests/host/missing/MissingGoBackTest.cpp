@@ -25,8 +25,8 @@ TEST_F(MissingGoBackTest, TheWayBackIsTakenNativelyAtTheNextFrame) {
   frame();
   EXPECT_EQ(eng().director().getStackDepth(), 1u);
   EXPECT_EQ(events("music"), (Strings{"stop", "play BGSound_Drizzet.mp3 loop"}));
-  EXPECT_EQ(events("log"),
-            Strings{std::string("W InterfaceJNI Java method missing: GoBack of ") + PLAYROOM_HOST_ACTIVITY_CLASS});
+  EXPECT_EQ(events("log"), Strings{std::string("W InterfaceJNI Java method missing: GoBack of ") +
+                                   PLAYROOM_HOST_ACTIVITY_CLASS});
 
   // Again: the line is not repeated, and a way back on the root changes nothing.
   SceneManager::GoBack();

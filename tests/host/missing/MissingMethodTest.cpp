@@ -25,8 +25,8 @@ TEST_F(MissingMethodTest, TheMissingMethodIsNotCalledAndTheOthersKeepWorking) {
   EXPECT_EQ(JavaHost::calls(), expected);
   EXPECT_EQ(events("java"), expected);
   // Said once, the first time it is called.
-  EXPECT_EQ(events("log"),
-            Strings{std::string("W InterfaceJNI Java method missing: Share of ") + PLAYROOM_HOST_ACTIVITY_CLASS});
+  EXPECT_EQ(events("log"), Strings{std::string("W InterfaceJNI Java method missing: Share of ") +
+                                   PLAYROOM_HOST_ACTIVITY_CLASS});
 }
 
 }  // namespace
