@@ -16,7 +16,8 @@ namespace {
 const std::string& scratchFile() {
   static const std::string path = [] {
     const char* dir = std::getenv("TMPDIR");
-    return std::string(dir && *dir ? dir : "/tmp") + "/playroom-fuzz-png-" + std::to_string(getpid()) + ".png";
+    return std::string(dir && *dir ? dir : "/tmp") + "/playroom-fuzz-png-" + std::to_string(getpid()) +
+           ".png";
   }();
   return path;
 }

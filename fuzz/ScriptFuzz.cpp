@@ -11,6 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ostringstream out;
   host::Script script(host::ScriptHooks{}, out);
-  if (!script.load(std::string(reinterpret_cast<const char*>(data), size)) && script.error().empty()) std::abort();
+  if (!script.load(std::string(reinterpret_cast<const char*>(data), size)) && script.error().empty())
+    std::abort();
   return 0;
 }
