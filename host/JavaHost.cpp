@@ -18,8 +18,30 @@ std::mutex answersMutex;
 bool answersAreHeld = false;
 int heldCount = 0;
 
+// The host class, or null (the failed lookup's exception cleared).
+jclass findHostClass(JNIEnv* env) {
+  jclass cls = env->FindClass(PLAYROOM_HOST_ACTIVITY_CLASS);
+  if (!cls) env->ExceptionClear();
+  return cls;
+}
+
+// The answer runs as Java runs it on the phone: the class's native method, on the engine
+// thread, so the binding of myCppFunction is the one the JVM made.
+void callMyCppFunction() {
+  JNIEnv* env = JavaHost::env();
+  jclass cls = env ? findHostClass(env) : nullptr;
+  if (!cls) return;
+  jmethodID method = env->GetStaticMethodID(cls, "myCppFunction", "()V");
+  if (method) env->CallStaticVoidMethod(cls, method);
+  if (env->ExceptionCheck()) {
+    env->ExceptionDescribe();
+    env->ExceptionClear();
+  }
+  env->DeleteLocalRef(cls);
+}
+
 void queueMyCppFunction() {
-  if (engine::Engine::exists()) engine::director().performOnEngineThread(&runMyCppFunction);
+  if (engine::Engine::exists()) engine::director().performOnEngineThread(&callMyCppFunction);
 }
 
 void JNICALL queueAnswer(JNIEnv*, jclass) {
@@ -31,25 +53,19 @@ void JNICALL queueAnswer(JNIEnv*, jclass) {
   queueMyCppFunction();
 }
 
-// The host class, or null (the failed lookup's exception cleared).
-jclass findHostClass(JNIEnv* env) {
-  jclass cls = env->FindClass(PLAYROOM_HOST_ACTIVITY_CLASS);
-  if (!cls) env->ExceptionClear();
-  return cls;
-}
-
-bool registerNatives(JNIEnv* env, std::string* error) {
+bool registerNatives(JNIEnv* env, JavaHost::Binding binding, std::string* error) {
   jclass cls = findHostClass(env);
   if (!cls) {
     *error = "the host class " PLAYROOM_HOST_ACTIVITY_CLASS " is not on the class path";
     return false;
   }
   JNINativeMethod natives[] = {
+      {const_cast<char*>("queueAnswer"), const_cast<char*>("()V"), reinterpret_cast<void*>(&queueAnswer)},
       {const_cast<char*>("myCppFunction"), const_cast<char*>("()V"),
        reinterpret_cast<void*>(&PLAYROOM_MY_CPP_FUNCTION)},
-      {const_cast<char*>("queueAnswer"), const_cast<char*>("()V"), reinterpret_cast<void*>(&queueAnswer)},
   };
-  bool ok = env->RegisterNatives(cls, natives, sizeof natives / sizeof natives[0]) == JNI_OK;
+  jint count = binding == JavaHost::Binding::Registered ? 2 : 1;
+  bool ok = env->RegisterNatives(cls, natives, count) == JNI_OK;
   if (!ok) {
     env->ExceptionClear();
     *error = "the host class " PLAYROOM_HOST_ACTIVITY_CLASS " lacks its native methods";
@@ -61,7 +77,7 @@ bool registerNatives(JNIEnv* env, std::string* error) {
 }  // namespace
 
 bool JavaHost::start(const std::string& classPath, const std::vector<std::string>& vmOptions,
-                     PrintHook printHook, std::string* error) {
+                     PrintHook printHook, std::string* error, Binding binding) {
   if (javaVM) {
     *error = "the JVM is already running";
     return false;
@@ -83,7 +99,7 @@ bool JavaHost::start(const std::string& classPath, const std::vector<std::string
     *error = "the JVM did not start";
     return false;
   }
-  if (!registerNatives(env, error)) {
+  if (!registerNatives(env, binding, error)) {
     stop();
     return false;
   }

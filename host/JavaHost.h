@@ -9,18 +9,23 @@ namespace host {
 
 // The Java side of the desktop host: the process's one JVM with the host activity class on
 // its class path, handed to the engine's JNI support. The class answers "GoBack" through the
-// native queueAnswer, which queues myCppFunction for the engine thread's next frame unless
-// answers are held.
+// native queueAnswer, which queues a call of its native myCppFunction for the engine thread's
+// next frame unless answers are held.
 class JavaHost {
  public:
   JavaHost() = delete;
+
+  // Who binds myCppFunction: the host, for a program that holds the library in itself; or the
+  // JVM, by its exported name, in the shared library the class loads (its "playroom.library"
+  // property, one of the VM options).
+  enum class Binding { Registered, ByName };
 
   // Starts the JVM (once per process) with the class path and extra VM options, and binds
   // the host class's native methods. A hook, when given, receives everything the VM prints.
   // False, with the reason in *error, when the VM or the host class cannot be had.
   using PrintHook = jint(JNICALL*)(FILE* stream, const char* format, va_list args);
   static bool start(const std::string& classPath, const std::vector<std::string>& vmOptions,
-                    PrintHook printHook, std::string* error);
+                    PrintHook printHook, std::string* error, Binding binding = Binding::Registered);
   // Destroys the JVM; the process cannot start another.
   static void stop();
   static JavaVM* vm();

@@ -23,7 +23,9 @@ jint JNICALL keepVmOutput(FILE*, const char* format, va_list args) {
 
 void JvmEnvironment::SetUp() {
   std::string error;
-  ASSERT_TRUE(host::JavaHost::start(classPath_, {"-Xcheck:jni", "-Xmx64m"}, &keepVmOutput, &error)) << error;
+  std::vector<std::string> options{"-Xcheck:jni", "-Xmx64m"};
+  options.insert(options.end(), vmOptions_.begin(), vmOptions_.end());
+  ASSERT_TRUE(host::JavaHost::start(classPath_, options, &keepVmOutput, &error, binding_)) << error;
 }
 
 void JvmEnvironment::TearDown() { host::JavaHost::stop(); }

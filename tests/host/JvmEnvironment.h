@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "host/JavaHost.h"
 
 // The process's one JVM, started with JNI checking on. What the VM prints is kept, so a test
 // can prove its JNI use clean: the checks warn of leaked local references and of calls made
 // with an exception pending.
 class JvmEnvironment : public ::testing::Environment {
  public:
-  explicit JvmEnvironment(std::string classPath) : classPath_(std::move(classPath)) {}
+  explicit JvmEnvironment(std::string classPath, std::vector<std::string> vmOptions = {},
+                          host::JavaHost::Binding binding = host::JavaHost::Binding::Registered)
+      : classPath_(std::move(classPath)), vmOptions_(std::move(vmOptions)), binding_(binding) {}
   void SetUp() override;
   void TearDown() override;
 
@@ -18,6 +23,8 @@ class JvmEnvironment : public ::testing::Environment {
 
  private:
   std::string classPath_;
+  std::vector<std::string> vmOptions_;
+  host::JavaHost::Binding binding_;
 };
 
 // A test base that starts from a clean Java side (no recorded calls, no held answers, no VM

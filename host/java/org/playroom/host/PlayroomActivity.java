@@ -11,12 +11,19 @@ import java.util.List;
 public final class PlayroomActivity {
   private static final List<String> calls = new ArrayList<>();
 
+  static {
+    // The phone's activity loads the library as it starts; here a program that holds the
+    // library as a shared object names it, and the JVM binds myCppFunction in it by name.
+    String library = System.getProperty("playroom.library");
+    if (library != null) System.load(library);
+  }
+
   private PlayroomActivity() {}
 
   /** The library's way back; bound by the JVM under the name formed from this class. */
   public static native void myCppFunction();
 
-  /** Queues myCppFunction for the engine thread's next frame (the host registers it). */
+  /** Queues a call of myCppFunction for the engine thread's next frame (the host registers it). */
   private static native void queueAnswer();
 
   /** The methods called so far, in order. */
