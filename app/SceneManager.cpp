@@ -4,6 +4,7 @@
 #include "app/MainMenu.h"
 #include "devices/Animal_Sound_Learn.h"
 #include "devices/ShapeScreenLearing.h"
+#include "devices/VehicleLearn.h"
 #include "frame/ActivityScene.h"
 #include "frame/InterfaceJNI.h"
 #include "molehole/MoleHoleScreen.h"
@@ -40,7 +41,7 @@ void SceneManager::openActivity(const LayerFactory& factory, bool pushOverRunnin
 // Activities whose scenes are not built yet open nothing: no scene is pushed.
 void SceneManager::OnPlayArea() { open(&PlayArea::create); }
 void SceneManager::OnAnimal_Sound_Learn() { open(&Animal_Sound_Learn::create); }
-void SceneManager::OnVehicleLearn() {}
+void SceneManager::OnVehicleLearn() { open(&VehicleLearn::create); }
 void SceneManager::OnShapeScreenLearing() { open(&ShapeScreenLearing::create); }
 void SceneManager::OnColoring_Fruit() {}
 void SceneManager::OnMemory_Screen() {}

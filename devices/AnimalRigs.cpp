@@ -203,11 +203,6 @@ const AnimalRow kAnimalTable[kAnimals] = {
     {"bear.mp3", "animal_2_full.png", "bear_Voice.mp3", 0.8f, {420, 320}, kBearParts, count(kBearParts)},
 };
 
-void runLoop(Sprite* part, const char* text, const StepWords& words) {
-  if (!text) return;
-  if (Action* loop = stepsForever(text, words)) part->runAction(loop);
-}
-
 }  // namespace
 
 const AnimalRow& animalRow(int n) { return kAnimalTable[n < 1 || n > kAnimals ? 0 : n - 1]; }
@@ -224,8 +219,8 @@ std::vector<Sprite*> buildAnimalParts(Sprite* body, int n, const std::function<v
     StepWords words;
     words.say = say;
     words.ownX = part.sprite.position.x;
-    runLoop(sprite, part.loop, words);
-    runLoop(sprite, part.nameCall, words);
+    runSteps(sprite, part.loop, words, true);
+    runSteps(sprite, part.nameCall, words, true);
   }
   return parts;
 }

@@ -68,13 +68,7 @@ void Animal_Sound_Learn::Call_Animal_Animation(int n) {
 }
 
 void Animal_Sound_Learn::removeAnimal() {
-  // A copy that holds every part: removing one frees nothing that is still walked.
-  const std::vector<RefPtr<Node>> children = displaySprite->getChildren();
-  for (const RefPtr<Node>& child : children) {
-    if (!dynamic_cast<Sprite*>(child.get())) continue;
-    child->setVisible(false);
-    displaySprite->removeChild(child.get());
-  }
+  removeAllParts(displaySprite);
   animalParts.clear();
   for (Sprite*& part : horseStepParts) part = nullptr;
   horseTimerPart = nullptr;

@@ -85,6 +85,14 @@ void DeviceBoard::buttonBounce(int k, float stepTime) {
       Sequence::create(ScaleTo::create(stepTime, kPressedScale), ScaleTo::create(stepTime, restingScale())));
 }
 
+void DeviceBoard::removeAllParts(Node* parent) {
+  const std::vector<RefPtr<Node>> children = parent->getChildren();
+  for (const RefPtr<Node>& child : children) {
+    child->setVisible(false);
+    parent->removeChild(child.get());
+  }
+}
+
 void DeviceBoard::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
   Vec2 layerPoint, framePoint;
   if (!touchPoints(touches, &layerPoint, &framePoint)) return;

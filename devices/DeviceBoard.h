@@ -46,6 +46,9 @@ class DeviceBoard : public ActivityScene {
   // The press feedback: from the resting scale to 0.8 and back, in two steps.
   void buttonBounce(int k, float stepTime);
   float restingScale() const { return form == Form::Phone ? 0.9f : 0.75f; }
+  // Hides and removes every child of a node, whose actions end with it. The children are
+  // walked in a copy, so nothing is freed while it is walked.
+  static void removeAllParts(engine::Node* parent);
 
   // The home test first; it does not end the handler. Then the scene's own steps.
   void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) override;

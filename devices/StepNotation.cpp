@@ -169,4 +169,9 @@ Action* stepsForever(const char* text, const StepWords& words) {
   return RepeatForever::create(pass);
 }
 
+void runSteps(Node* node, const char* text, const StepWords& words, bool forever) {
+  if (!text) return;
+  if (Action* steps = forever ? stepsForever(text, words) : stepsOnce(text, words)) node->runAction(steps);
+}
+
 }  // namespace devices

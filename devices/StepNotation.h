@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Action.h"
+#include "engine/Node.h"
 #include "engine/Types.h"
 
 // The device scenes write their scripted motions as short texts, so a table row reads like
@@ -36,5 +37,8 @@ struct StepWords {
 engine::Action* stepsOnce(const char* text, const StepWords& words = {});
 // The steps repeated without end; null when the text does not parse or takes no time.
 engine::Action* stepsForever(const char* text, const StepWords& words = {});
+// Runs the steps on a node, once or without end; nothing for a null text or one that does
+// not parse.
+void runSteps(engine::Node* node, const char* text, const StepWords& words, bool forever);
 
 }  // namespace devices

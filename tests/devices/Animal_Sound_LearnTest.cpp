@@ -29,16 +29,6 @@ class Animal_Sound_LearnTest : public DeviceTest {
     scriptArc4({static_cast<uint32_t>(n - 1 + 9)});
     return open<Animal_Sound_Learn>();
   }
-  // Key n pressed and lifted; the time of the press.
-  double pressKeyOf(Animal_Sound_Learn* scene, int n) {
-    Vec2 at = designCentre(scene->keyIcons[n - 1]);
-    press(at);
-    frame();
-    double pressed = now();
-    release(at);
-    frame();
-    return pressed;
-  }
   static Sprite* part(Animal_Sound_Learn* scene, int k) { return scene->animalParts[k - 1]; }
 };
 
@@ -60,15 +50,9 @@ TEST_F(Animal_Sound_LearnTest, TheBoardHoldsThePanelTheLaptopAndNineKeysWithoutT
     EXPECT_EQ(scene->deviceFrame->getScale(), scene->minScale);
     EXPECT_EQ(scene->displaySprite->getParent(), scene->deviceFrame);
     EXPECT_EQ(scene->displaySprite->getLocalZOrder(), 100);
-    const Vec2 slots[] = {{150, 236}, {290, 236}, {430, 236}, {570, 236}, {710, 236},
-                          {220, 121}, {360, 121}, {500, 121}, {640, 121}};
+    expectLaptopKeys(scene, "Animal_icon_%d.png");
     for (int k = 1; k <= 9; ++k) {
-      Sprite* key = scene->keyIcons[k - 1];
-      EXPECT_EQ(key->getFile(), numbered("Animal_icon_%d.png", k));
-      EXPECT_EQ(key->getPosition(), slots[k - 1]);
-      EXPECT_EQ(key->getScale(), 0.75f);
-      EXPECT_EQ(key->getTag(), 1);
-      EXPECT_EQ(key->getChildrenCount(), 0u);
+      EXPECT_EQ(scene->keyIcons[k - 1]->getChildrenCount(), 0u);
       EXPECT_EQ(scene->iconTwin[k - 1], nullptr);
     }
   }

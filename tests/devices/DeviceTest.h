@@ -61,6 +61,33 @@ class DeviceTest : public EngineTest {
     return {w.x * 1136 / window.width, w.y * 640 / window.height};
   }
 
+  // Key n pressed and lifted; the time of the press.
+  double pressKeyOf(const DeviceBoard* scene, int n) {
+    engine::Vec2 at = designCentre(scene->keyIcons[n - 1]);
+    press(at);
+    frame();
+    double pressed = now();
+    release(at);
+    frame();
+    return pressed;
+  }
+
+  // The laptop's nine keys as the setup leaves them: pictures from the pattern, in their slots.
+  static void expectLaptopKeys(const DeviceBoard* scene, const char* pattern) {
+    const engine::Vec2 slots[] = {{150, 236}, {290, 236}, {430, 236}, {570, 236}, {710, 236},
+                                  {220, 121}, {360, 121}, {500, 121}, {640, 121}};
+    for (int k = 1; k <= DeviceBoard::kKeys; ++k) {
+      SCOPED_TRACE(testing::Message() << "key " << k);
+      const engine::Sprite* key = scene->keyIcons[k - 1];
+      EXPECT_EQ(key->getParent(), scene->deviceFrame);
+      EXPECT_EQ(key->getFile(), numbered(pattern, k));
+      EXPECT_EQ(key->getPosition(), slots[k - 1]);
+      EXPECT_EQ(scene->keySlots[k - 1], slots[k - 1]);
+      EXPECT_EQ(key->getScale(), 0.75f);
+      EXPECT_EQ(key->getTag(), 1);
+    }
+  }
+
   // The times, from a start, at which an effect of this file began.
   std::vector<double> effectTimes(const std::string& file, double since = 0) const {
     std::vector<double> times;

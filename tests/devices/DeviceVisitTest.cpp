@@ -1,4 +1,7 @@
 #include "app/LevelScreen.h"
+#include "devices/Animal_Sound_Learn.h"
+#include "devices/ShapeScreenLearing.h"
+#include "devices/VehicleLearn.h"
 #include "frame/Globals.h"
 #include "frame/NativeCallback.h"
 #include "tests/devices/DeviceTest.h"
@@ -12,7 +15,7 @@ TEST_F(DeviceVisitTest, EachDeviceSceneOpensFromItsChooserIconAndLeavesByTheWayB
     int icon;
     const char* scene;
   };
-  const Case cases[] = {{5, "ShapeScreenLearing"}, {2, "Animal_Sound_Learn"}};
+  const Case cases[] = {{5, "ShapeScreenLearing"}, {4, "VehicleLearn"}, {2, "Animal_Sound_Learn"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     restartClean();
@@ -34,6 +37,32 @@ TEST_F(DeviceVisitTest, EachDeviceSceneOpensFromItsChooserIconAndLeavesByTheWayB
     runMyCppFunction();
     frame();
     EXPECT_EQ(eng().director().describeStack(), "LevelScreen");
+  }
+}
+
+TEST_F(DeviceVisitTest, TheBackKeyStopsEveryEffectOnItsReleaseOnlyInEachScene) {
+  using Strings = std::vector<std::string>;
+  const std::function<DeviceBoard*()> scenes[] = {
+      [this] { return open<ShapeScreenLearing>(); },
+      [this] { return open<VehicleLearn>(); },
+      [this] { return open<Animal_Sound_Learn>(); },
+  };
+  for (const auto& openScene : scenes) {
+    restartClean();
+    DeviceBoard* scene = openScene();
+    ASSERT_NE(scene, nullptr);
+    SCOPED_TRACE(scene->className());
+    advance(0.5);
+    clearLog();
+    pressKey(engine::kKeyBack);
+    frame();
+    EXPECT_TRUE(events("effects").empty());
+    releaseKey(engine::kKeyBack);
+    frame();
+    EXPECT_EQ(events("effects"), Strings{"stop"});
+    releaseKey(engine::kKeyBack + 1);
+    frame();
+    EXPECT_EQ(events("effects"), Strings{"stop"});
   }
 }
 

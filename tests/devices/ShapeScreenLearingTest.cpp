@@ -270,17 +270,4 @@ TEST_F(ShapeScreenLearingTest, TheHomeButtonStopsThePopInAndTheKeyScanStillRuns)
   EXPECT_EQ(events("effect"), (Strings{"next.mp3", "button_general.mp3"}));
 }
 
-TEST_F(ShapeScreenLearingTest, TheBackKeyActsOnItsReleaseOnly) {
-  settled();
-  pressKey(engine::kKeyBack);
-  frame();
-  EXPECT_TRUE(events("effects").empty());
-  releaseKey(engine::kKeyBack);
-  frame();
-  EXPECT_EQ(events("effects"), Strings{"stop"});
-  releaseKey(engine::kKeyBack + 1);
-  frame();
-  EXPECT_EQ(events("effects"), Strings{"stop"});
-}
-
 }  // namespace

@@ -52,6 +52,12 @@ TEST_F(DevicesVisitTest, TheExampleVisitsEachDeviceSceneFromTheChooserAndComesBa
                       "music stop",
                       "music play BGSound_Drizzet.mp3 loop",
                       "scene pop-to-root [LevelScreen]",
+                      "java IntertialCall",
+                      "scene push VehicleLearn [LevelScreen, VehicleLearn]",
+                      "java GoBack",
+                      "music stop",
+                      "music play BGSound_Drizzet.mp3 loop",
+                      "scene pop-to-root [LevelScreen]",
                       "music stop",
                       "java IntertialCall",
                       "scene push Animal_Sound_Learn [LevelScreen, Animal_Sound_Learn]",
@@ -60,7 +66,9 @@ TEST_F(DevicesVisitTest, TheExampleVisitsEachDeviceSceneFromTheChooserAndComesBa
                       "music play BGSound_Drizzet.mp3 loop",
                       "scene pop-to-root [LevelScreen]",
                   }));
-  for (const char* said : {"effect Rectangle.wav", "effect horse.mp3", "effect Latest_Voice_cat.mp3"})
+  for (const char* said :
+       {"effect Rectangle.wav", "effect Vehicle_Voice_1.mp3", "effect Vehicle_Voice_2.mp3 loop",
+        "effect horse.mp3", "effect Latest_Voice_cat.mp3"})
     EXPECT_NE(out.str().find(said), std::string::npos) << said;
 }
 
