@@ -12,6 +12,7 @@
 #include "music/OldmacDonal.h"
 #include "music/PlayArea.h"
 #include "music/Twinckle_LittleStar.h"
+#include "pictures/JointPicture.h"
 #include "pictures/Puzzle_4_6_Screen.h"
 #include "sorting/Parashoot.h"
 #include "sorting/Shape_Screen.h"
@@ -46,7 +47,7 @@ void SceneManager::OnShapeScreenLearing() { open(&ShapeScreenLearing::create); }
 void SceneManager::OnColoring_Fruit() {}
 void SceneManager::OnMemory_Screen() {}
 void SceneManager::OnSorted_By_Size() { open(&Sorted_By_Size::create); }
-void SceneManager::OnJointPicture() {}
+void SceneManager::OnJointPicture() { open(&JointPicture::create); }
 void SceneManager::OnChat_Screen() {}
 void SceneManager::OnMoleHoleScreen() { open(&MoleHoleScreen::create); }
 // The rhymes have no factory of their own: they are built here as the frame's factory builds

@@ -96,6 +96,14 @@ class PuzzleTest : public EngineTest {
     EXPECT_NEAR(actual.y, expected.y, 1e-3);
   }
 
+  // The dimmer of a celebration over the scene, at about the opacity it starts from.
+  void expectDimmer(int opacity) const {
+    engine::Sprite* dimmer = findSprite("Black_Screen.png");
+    ASSERT_NE(dimmer, nullptr);
+    EXPECT_EQ(dimmer->getLocalZOrder(), 5000);
+    EXPECT_NEAR(dimmer->getOpacity(), opacity, 4);
+  }
+
   size_t count(const std::vector<std::string>& texts, const std::string& text) const {
     size_t n = 0;
     for (const auto& t : texts) n += t == text;

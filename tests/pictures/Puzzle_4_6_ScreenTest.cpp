@@ -291,10 +291,7 @@ TEST_F(Puzzle_4_6_ScreenTest, AFinishedPictureIsCelebratedAndTheNextFollowsWrapp
     EXPECT_EQ(count(events("effect"), "done.mp3"), 1u);
     EXPECT_EQ(count(events("effect"), "Stack_Complete.mp3"), 1u);
     EXPECT_EQ(count(events("particle"), "bg.plist at (568, 320) z 5010"), 1u);
-    Sprite* dimmer = findSprite("Black_Screen.png");
-    ASSERT_NE(dimmer, nullptr);
-    EXPECT_EQ(dimmer->getLocalZOrder(), 5000);
-    EXPECT_NEAR(dimmer->getOpacity(), 160, 3);
+    expectDimmer(160);
     advance(0.6);
     EXPECT_EQ(count(events("effect"), "test4.mp3"), 1u);
     // The picture stays finished for 3.1 s; then the next one comes.
@@ -351,6 +348,22 @@ TEST_F(Puzzle_4_6_ScreenTest, DuringTheWaitAfterAPictureTouchesFindNothingAndHom
   advance(4.0);
   EXPECT_EQ(Level_Index, 5);
   EXPECT_EQ(count(events("effect"), "button_touch.mp3"), 0u);
+}
+
+TEST_F(Puzzle_4_6_ScreenTest, TwoFingersOnHomeInOneFramePopOnce) {
+  runBase();
+  Puzzle_Index = 4;
+  Level_Index = 0;
+  // Two jigsaws, so that a second pop would show.
+  push<Puzzle_4_6_Screen>({0});
+  Puzzle_4_6_Screen* top = push<Puzzle_4_6_Screen>({0});
+  Vec2 home = windowPoint(top->homeButton);
+  pressWindow(home, 0);
+  pressWindow(home + Vec2(5, 5), 1);
+  releaseKey(engine::kKeyBack);
+  frame();
+  frame();
+  EXPECT_EQ(stack(), "Scene, Puzzle_4_6_Screen");
 }
 
 TEST_F(Puzzle_4_6_ScreenTest, ACountWithNoBoardShowsNeitherAndStillMovesOnAPicture) {
