@@ -1,10 +1,7 @@
 // The cost of one frame of the engine's loop: actions on a large tree, and scheduled callbacks.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <string>
-
+#include "bench/BenchEngine.h"
 #include "engine/Action.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -14,35 +11,23 @@ namespace {
 
 using namespace engine;
 
-// A started engine with an empty writable directory and a scene with one layer to fill;
-// shut down and removed at the end.
-class BenchEngine {
+// A started engine and a scene with one layer to fill.
+class LayerBench : public BenchEngine {
  public:
-  BenchEngine() {
-    char pattern[] = "/tmp/playroom-bench-XXXXXX";
-    if (mkdtemp(pattern)) dir_ = pattern;
-    EngineConfig config;
-    config.writableDir = dir_;
-    Engine::start(config);
+  LayerBench() {
     scene_ = Scene::create();
     layer_ = Layer::create();
     scene_->addChild(layer_);
   }
-  ~BenchEngine() {
-    Engine::shutdown();
-    std::error_code ignored;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
-  }
 
   Layer* layer() const { return layer_; }
   // Runs the scene and the frame that starts it, so the measured frames are steady ones.
-  void run() {
+  void start() {
     director().runWithScene(scene_);
     director().mainLoop();
   }
 
  private:
-  std::string dir_;
   Scene* scene_ = nullptr;
   Layer* layer_ = nullptr;
 };
@@ -58,7 +43,7 @@ Action* fiveStepLoop(int i) {
 
 void BM_FrameOf2000SpritesWithActions(benchmark::State& state) {
   const int sprites = static_cast<int>(state.range(0));
-  BenchEngine bench;
+  LayerBench bench;
   Layer* layer = bench.layer();
   for (int i = 0; i < sprites; ++i) {
     Sprite* sprite = Sprite::create();
@@ -66,7 +51,7 @@ void BM_FrameOf2000SpritesWithActions(benchmark::State& state) {
     sprite->runAction(fiveStepLoop(i));
     layer->addChild(sprite);
   }
-  bench.run();
+  bench.start();
   if (Engine::get().actions().totalCount() != static_cast<size_t>(sprites)) {
     state.SkipWithError("the sprites' actions are not running");
     return;
@@ -81,7 +66,7 @@ BENCHMARK(BM_FrameOf2000SpritesWithActions)->Arg(2000)->Unit(benchmark::kMicrose
 
 void BM_FrameOf100ScheduledCallbacks(benchmark::State& state) {
   const int callbacks = static_cast<int>(state.range(0));
-  BenchEngine bench;
+  LayerBench bench;
   Layer* layer = bench.layer();
   long calls = 0;
   for (int i = 0; i < callbacks; ++i) {
@@ -90,7 +75,7 @@ void BM_FrameOf100ScheduledCallbacks(benchmark::State& state) {
     // Interval 0: every frame.
     node->schedule([&calls](float) { benchmark::DoNotOptimize(++calls); }, 0, "tick");
   }
-  bench.run();
+  bench.start();
   long before = calls;
   for (auto _ : state) director().mainLoop();
   if (calls - before != static_cast<long>(state.iterations()) * callbacks) {
@@ -102,8 +87,8 @@ BENCHMARK(BM_FrameOf100ScheduledCallbacks)->Arg(100)->Unit(benchmark::kMicroseco
 
 // The frame loop's own cost, to read the two above against.
 void BM_EmptyFrame(benchmark::State& state) {
-  BenchEngine bench;
-  bench.run();
+  LayerBench bench;
+  bench.start();
   for (auto _ : state) director().mainLoop();
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,8 @@
 // The cost of one frame of a running whack-an-animal round: 16 rigs with their idle loops and
 // the four hole cycles.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <string>
-
+#include "bench/BenchEngine.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "molehole/MoleHoleScreen.h"
@@ -18,19 +15,13 @@ using namespace engine;
 constexpr int kFrames = 6000;
 
 void BM_FrameOfARunningRound(benchmark::State& state) {
-  char pattern[] = "/tmp/playroom-bench-XXXXXX";
-  std::string dir = mkdtemp(pattern) ? pattern : "";
-  EngineConfig config;
-  config.writableDir = dir;
-  Engine& engine = Engine::start(config);
-  engine.platform().setLogToStderr(false);
+  BenchEngine bench;
+  Engine& engine = Engine::get();
   engine.platform().seed(1);
   engine.settings().setInt(MoleHoleScreen::kLevelKey, 5);
 
   MoleHoleScreen* game = MoleHoleScreen::create();
-  Scene* scene = Scene::create();
-  scene->addChild(game);
-  director().runWithScene(scene);
+  bench.run(game);
   // Past the target popup and the start: the rigs are built and every hole cycles.
   while (director().now() < toMicros(3.0)) director().mainLoop();
   const int ticksBefore = game->secondsLeft;
@@ -40,12 +31,7 @@ void BM_FrameOfARunningRound(benchmark::State& state) {
   if (game->gameResult != -1 || game->secondsLeft >= ticksBefore)
     state.SkipWithError("the round did not run");
   if (game->rigBase(1, 1) == nullptr) state.SkipWithError("the rigs were not built");
-  state.counters["actions"] = static_cast<double>(engine.actions().totalCount());
-  state.counters["nodes"] = static_cast<double>(Engine::liveNodes());
-
-  Engine::shutdown();
-  std::error_code ignored;
-  if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
+  bench.count(state);
 }
 BENCHMARK(BM_FrameOfARunningRound)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 

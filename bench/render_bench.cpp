@@ -1,13 +1,14 @@
 // The cost of drawing: a whole window of sprites, and one brush stroke into a render texture.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "devices/Animal_Sound_Learn.h"
+#include "devices/VehicleLearn.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/RenderTexture.h"
@@ -20,22 +21,8 @@ namespace {
 using namespace engine;
 
 // An engine with a 1136 x 640 window whose asset directory holds the pictures drawn here.
-class DrawingBench {
+class DrawingBench : public BenchEngine {
  public:
-  DrawingBench() {
-    char pattern[] = "/tmp/playroom-render-bench-XXXXXX";
-    if (mkdtemp(pattern)) root_ = pattern;
-    EngineConfig config;
-    config.assetDirs = {root_};
-    config.writableDir = root_;
-    Engine::start(config).platform().setLogToStderr(false);
-  }
-  ~DrawingBench() {
-    Engine::shutdown();
-    std::error_code ignored;
-    if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
-  }
-
   // An opaque picture, or a white disc whose edge fades out, as a brush's does.
   void picture(const std::string& file, int w, int h, bool disc) {
     std::vector<uint8_t> rgba;
@@ -47,11 +34,17 @@ class DrawingBench {
         rgba.insert(rgba.end(), {shade, 255, shade, a});
       }
     }
-    png::write(root_ + "/" + file, w, h, rgba);
+    png::write(dir() + "/" + file, w, h, rgba);
   }
 
- private:
-  std::string root_;
+  // The laptop board's pictures, with its nine keys from the pattern's prefix.
+  void laptopBoard(const std::string& keyPrefix) {
+    picture("BG_Playarea.png", 1136, 640, false);
+    picture("Main_Screen_tabler.png", 1136, 300, false);
+    picture("Laptop.png", 860, 700, false);
+    picture("Level_Screennext_button.png", 80, 80, true);
+    for (int k = 1; k <= 9; ++k) picture(keyPrefix + std::to_string(k) + ".png", 120, 120, true);
+  }
 };
 
 // A backdrop over the whole window and 300 sprites of 64 x 64 with soft edges, scaled and
@@ -112,19 +105,13 @@ BENCHMARK(BM_BrushStrokeOf50Stamps)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosec
 // 16 parts, mid-breath.
 void BM_FrameOfTheElephantOnItsBoard(benchmark::State& state) {
   DrawingBench bench;
-  bench.picture("BG_Playarea.png", 1136, 640, false);
-  bench.picture("Main_Screen_tabler.png", 1136, 300, false);
+  bench.laptopBoard("Animal_icon_");
   bench.picture("Animal_Deiplay.png", 700, 400, false);
-  bench.picture("Laptop.png", 860, 700, false);
-  bench.picture("Level_Screennext_button.png", 80, 80, true);
   bench.picture("animal_11_full.png", 400, 300, false);
-  for (int k = 1; k <= 9; ++k) bench.picture("Animal_icon_" + std::to_string(k) + ".png", 120, 120, true);
   for (int k = 1; k <= 15; ++k) bench.picture("animal_11_part_" + std::to_string(k) + ".png", 120, 100, true);
   // The first draw, % 9 + 1: the elephant.
   Engine::get().platform().script(Platform::Source::Arc4, {1});
-  Scene* scene = Scene::create();
-  scene->addChild(Animal_Sound_Learn::create());
-  director().runWithScene(scene);
+  bench.run(Animal_Sound_Learn::create());
   while (director().now() < toMicros(1.0)) director().mainLoop();
   for (auto _ : state) {
     Bitmap frame = Renderer::pictureOfRunningScene();
@@ -132,5 +119,33 @@ void BM_FrameOfTheElephantOnItsBoard(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameOfTheElephantOnItsBoard)->Unit(benchmark::kMillisecond);
+
+// The vehicle with the most parts, the bus, at its middle point on its board: the bus and its
+// two wheels and second copy drawn through the clipping node, whose mask is the scene's picture.
+void BM_FrameOfTheBusThroughTheClippingNode(benchmark::State& state) {
+  DrawingBench bench;
+  bench.laptopBoard("VehicleScreen_icon_");
+  bench.picture("Shape_1.png", 100, 100, false);
+  // A scene whose edge fades out, so the threshold decides where the bus shows.
+  bench.picture("VehicleScreen_BGMask1.png", 572, 300, true);
+  bench.picture("VehicleScreen_BGMask2.png", 600, 320, true);
+  bench.picture("VehicleScreen_Vehicle_1.png", 300, 160, false);
+  bench.picture("VehicleScreen_Vehicle_3.png", 320, 180, false);
+  bench.picture("VehicleScreen_Vehicle_3_part_1.png", 70, 70, true);
+  bench.picture("VehicleScreen_Vehicle_3_part_2.png", 70, 70, true);
+  VehicleLearn* vehicles = VehicleLearn::create();
+  bench.run(vehicles);
+  vehicles->currentVehicle = 3;
+  vehicles->Call_Vehicle();
+  // At its middle point, waiting to drive out.
+  Micros middle = director().now() + toMicros(3.0);
+  while (director().now() < middle) director().mainLoop();
+  if (vehicles->vehicleSprite->getChildrenCount() != 3) state.SkipWithError("not the bus");
+  for (auto _ : state) {
+    Bitmap frame = Renderer::pictureOfRunningScene();
+    benchmark::DoNotOptimize(frame.data().data());
+  }
+}
+BENCHMARK(BM_FrameOfTheBusThroughTheClippingNode)->Unit(benchmark::kMillisecond);
 
 }  // namespace
