@@ -229,8 +229,11 @@ TEST_F(LevelScreenTest, EachIconClicksSetsItsBoardAndOpensItsActivity) {
 TEST_F(LevelScreenTest, IconsOnASharedPlaceOpenOnlyTheVisibleOne) {
   LevelScreen* levels = runChooser(2, 2);
   Level_Index = 0;
-  tapNode(levels->gameIcons[0]);  // icon 1's place, where icon 7 shows
+  tapNode(levels->gameIcons[0]);  // icon 1's place, where icon 7 shows: the memory cards
   EXPECT_EQ(Level_Index, 0);
+  EXPECT_EQ(stack(), "LevelScreen, Memory_Screen");
+  runMyCppFunction();
+  frame();
   tapNode(levels->gameIcons[2]);  // icon 3's place: icon 9
   EXPECT_EQ(Level_Index, 3);
 }
