@@ -523,6 +523,13 @@ TEST_F(Memory_ScreenTest, ASolvedLevelCelebratesAndTheNextLevelTakesItsPlace) {
     startAsLaunched();
     engine::Scene* chooser = runChooser();
     Memory_Screen* memory = openPlayable(c.level);
+    // A miss first: the first card of one pair and the second of the next.
+    clearLog();
+    tapCard(memory, memory::kCardPairs[0].first);
+    tapCard(memory, memory::kCardPairs[1].second);
+    EXPECT_EQ(events("vibrate").size(), 1u);
+    ASSERT_TRUE(untilAtRest(memory));
+    EXPECT_EQ(states(memory), std::vector<int>(memory::kCards, Memory_Screen::kClosed));
     // Every pair but the last.
     const memory::Level& board = memory::levelOf(c.level);
     for (int p = 0; p + 1 < board.pairCount; ++p) {
