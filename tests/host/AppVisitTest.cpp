@@ -172,4 +172,23 @@ TEST_F(KeyboardVisitTest, TheExitItemHomeButtonAndBackKeyGoBackToTheChooser) {
   }
 }
 
+// The back key is never locked: it goes back while the fold-out moves and while an instrument
+// key holds touch off.
+TEST_F(KeyboardVisitTest, TheBackKeyGoesBackWhileTouchIsLocked) {
+  for (bool foldOut : {true, false}) {
+    SCOPED_TRACE(foldOut ? "fold-out moving" : "instrument popping in");
+    restartClean();
+    resetJavaSide();
+    script.reset();
+    PlayArea* kb = openKeyboard(9);
+    ASSERT_NE(kb, nullptr);
+    say("tap " + at(foldOut ? kb->menuToggle : kb->boardKeys[2]) + "\nwait 0.2");
+    ASSERT_FALSE(kb->touchListener->isEnabled());
+    out.str("");
+    say("back\nframes 1");
+    EXPECT_EQ(printed({"java", "scene"}), (Strings{"java GoBack", "scene pop-to-root [LevelScreen]"}));
+    EXPECT_EQ(stack(), "LevelScreen");
+  }
+}
+
 }  // namespace

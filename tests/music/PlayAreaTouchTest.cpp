@@ -247,19 +247,102 @@ TEST_F(PlayAreaTouchTest, TheInstrumentsKeepTheirLooksWhenATouchEnds) {
   EXPECT_EQ(kb->pianoKeys[8]->getFile(), "Piyano_key_up_9.png");
 }
 
-// A finger lifted while touch is off raises nothing: a second finger pressed an instrument key
-// while the first held a piano key.
+// A finger lifted while touch is off raises nothing: a second finger pressed an instrument key,
+// or opened the fold-out, while the first held a piano key.
 TEST_F(PlayAreaTouchTest, ALiftWhileTouchIsOffRaisesNothing) {
-  PlayArea* kb = open(PlayArea::kInstrumentBoard);
-  pressNode(kb->pianoKeys[0], 0);
-  pressNode(kb->boardKeys[4], 1);
+  struct Case {
+    const char* name;
+    int board;
+    Sprite* PlayArea::*lock;
+    const char* pressed;
+    double lockEnds;
+  };
+  const Case cases[] = {
+      {"instrument key", PlayArea::kInstrumentBoard, nullptr, "Piyano_key_press_1.png", 0.4},
+      {"fold-out", PlayArea::kAlphabetBoard, &PlayArea::menuToggle, "Piyano_key_press_1_Animal.png", 1.2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restartClean();
+    PlayArea* kb = open(c.board);
+    pressNode(kb->pianoKeys[0], 0);
+    pressNode(c.lock ? kb->*c.lock : kb->boardKeys[4], 1);
+    const double t0 = now();
+    ASSERT_FALSE(touchOn());
+    releaseWindow(windowCentre(kb->pianoKeys[0]), 0);
+    frame();
+    EXPECT_EQ(kb->pianoKeys[0]->getFile(), c.pressed);
+    advanceTo(t0 + c.lockEnds);
+    ASSERT_TRUE(touchOn());
+    // The next touch's end raises it.
+    pressWindow({1000, 400}, 2);
+    frame();
+    releaseWindow({1000, 400}, 2);
+    frame();
+    EXPECT_NE(kb->pianoKeys[0]->getFile(), c.pressed);
+  }
+}
+
+// Two fingers in one frame, the first on a press that locks touch: the second finger is not
+// heard until the lock ends.
+TEST_F(PlayAreaTouchTest, ASecondFingerInTheFrameOfALockingPressIsNotHeard) {
+  struct Case {
+    const char* name;
+    int board;
+    Sprite* PlayArea::*first;
+    Sprite* PlayArea::*second;
+    Strings effects;
+  };
+  const Case cases[] = {
+      {"instrument key, then a piano key",
+       PlayArea::kInstrumentBoard,
+       nullptr,
+       nullptr,
+       {"Latest_guitar.wav"}},
+      {"fold-out, then a letter key",
+       PlayArea::kAlphabetBoard,
+       &PlayArea::menuToggle,
+       nullptr,
+       {"PlayButton.mp3"}},
+      {"fold-out, then the music switch under it",
+       PlayArea::kAlphabetBoard,
+       &PlayArea::menuToggle,
+       &PlayArea::musicSwitch,
+       {"PlayButton.mp3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restartClean();
+    settings().setBool("BG_Sound", true);
+    PlayArea* kb = open(c.board);
+    clearLog();
+    pressWindow(windowCentre(c.first ? kb->*c.first : kb->boardKeys[1]), 0);
+    pressWindow(windowCentre(c.second ? kb->*c.second : kb->pianoKeys[3]), 1);
+    frame();
+    EXPECT_EQ(effects(), c.effects);
+    EXPECT_EQ(kb->itemIndex, 1);
+    EXPECT_EQ(kb->pianoKeys[3]->getFile(),
+              c.board == PlayArea::kInstrumentBoard ? "Piyano_key_up_4.png" : "Piyano_key_up_4_Animal.png");
+    EXPECT_TRUE(settings().getBool("BG_Sound"));
+    EXPECT_EQ(findSprites("Music_1.png").size(), 0u);
+  }
+}
+
+// While the fold-out closes, a tap on an item on its way home does nothing.
+TEST_F(PlayAreaTouchTest, AnItemTouchedWhileTheFoldOutClosesDoesNothing) {
+  settings().setBool("BG_Sound", true);
+  PlayArea* kb = open(PlayArea::kNumberBoard);
+  openFoldOut(kb);
+  tapNode(kb->menuToggle);
+  advance(0.7);
   ASSERT_FALSE(touchOn());
-  releaseWindow(windowCentre(kb->pianoKeys[0]), 0);
-  frame();
-  EXPECT_EQ(kb->pianoKeys[0]->getFile(), "Piyano_key_press_1.png");
-  advance(0.5);
-  tapNode(kb->pianoKeys[1]);
-  EXPECT_EQ(kb->pianoKeys[0]->getFile(), "Piyano_key_up_1.png");
+  clearLog();
+  for (Sprite* item : {kb->musicSwitch, kb->rateButton, kb->shareButton, kb->exitButton}) tapNode(item);
+  EXPECT_EQ(switchEvents(), Strings{});
+  EXPECT_EQ(kb->musicSwitch->getFile(), "bt_music_on.png");
+  EXPECT_EQ(kb->menuOpen, 0);
+  advance(0.8);
+  EXPECT_TRUE(touchOn());
+  EXPECT_EQ(kb->shareButton->getPosition(), Vec2(1070, 590));
 }
 
 // Each touch event is handled on its own: two fingers in one frame are two presses.
