@@ -23,6 +23,8 @@ TEST_F(DeviceVisitTest, EachDeviceSceneOpensFromItsChooserIconAndLeavesByTheWayB
     addImage("Level_Screen_icon_" + std::to_string(c.icon) + ".png", 150, 150);
     LevelScreen_Status = 1;
     Next_Index_XMas = 2;
+    // The animal scene's first draw: the horse, whose step chain waits on its timer part.
+    scriptArc4({6});
     LevelScreen* chooser = LevelScreen::create();
     ASSERT_NE(chooser, nullptr);
     runScene(chooser);
@@ -33,10 +35,18 @@ TEST_F(DeviceVisitTest, EachDeviceSceneOpensFromItsChooserIconAndLeavesByTheWayB
 
     auto* board = runningLayer<DeviceBoard>();
     ASSERT_NE(board, nullptr);
+    if (auto* animals = dynamic_cast<Animal_Sound_Learn*>(board)) {
+      EXPECT_EQ(animals->currentAnimal, 7);
+    }
     tapNode(board->homeButton);
     runMyCppFunction();
     frame();
     EXPECT_EQ(eng().director().describeStack(), "LevelScreen");
+    // Left at once: the animal's breathing call, its name loop and the horse's step chain were
+    // still to come, and none of them reaches the scene that went.
+    clearLog();
+    advance(10);
+    EXPECT_TRUE(events("effect").empty());
   }
 }
 
