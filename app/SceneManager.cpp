@@ -12,6 +12,7 @@
 #include "music/OldmacDonal.h"
 #include "music/PlayArea.h"
 #include "music/Twinckle_LittleStar.h"
+#include "pictures/Coloring_Fruit.h"
 #include "pictures/JointPicture.h"
 #include "pictures/Memory_Screen.h"
 #include "pictures/Puzzle_4_6_Screen.h"
@@ -45,7 +46,7 @@ void SceneManager::OnPlayArea() { open(&PlayArea::create); }
 void SceneManager::OnAnimal_Sound_Learn() { open(&Animal_Sound_Learn::create); }
 void SceneManager::OnVehicleLearn() { open(&VehicleLearn::create); }
 void SceneManager::OnShapeScreenLearing() { open(&ShapeScreenLearing::create); }
-void SceneManager::OnColoring_Fruit() {}
+void SceneManager::OnColoring_Fruit() { open(&Coloring_Fruit::create); }
 void SceneManager::OnMemory_Screen() { open(&Memory_Screen::create); }
 void SceneManager::OnSorted_By_Size() { open(&Sorted_By_Size::create); }
 void SceneManager::OnJointPicture() { open(&JointPicture::create); }

@@ -1,0 +1,173 @@
+#include "pictures/Coloring_Fruit.h"
+
+#include <string>
+
+#include "engine/Action.h"
+#include "frame/Globals.h"
+#include "frame/InterfaceJNI.h"
+#include "frame/NodeBuilder.h"
+
+using namespace engine;
+using coloring::kColourCount;
+using coloring::kPaintColours;
+
+namespace {
+
+constexpr const char* kToolSound = "10 - tools selcet.mp3";
+const Color3B kArrowGrey(166, 166, 166);
+
+// How a screen node is scaled: by minScale times its factor, or stretched by designScale.
+enum class Fit { MinScale, Stretched };
+
+// The screen's nodes after paintLayer, in the order they are added; positions in design units.
+struct ScreenNode {
+  Sprite* Coloring_Fruit::*member;
+  const char* file;
+  Vec2 design;
+  Fit fit;
+  float factor;
+  int z;
+};
+const ScreenNode kScreenNodes[] = {
+    {&Coloring_Fruit::backdrop, "New_Draw_Plainbackground.png", {575, 320}, Fit::Stretched, 1, 0},
+    {&Coloring_Fruit::canvas, "Playarea_canvas.png", {588, 305}, Fit::MinScale, 0.78f, 0},
+    {&Coloring_Fruit::picture, "Fruit_Line_1.png", {588, 330}, Fit::MinScale, 0.74f, 50},
+    {&Coloring_Fruit::rightPanel, "New_Draw_right_panel.png", {1085, 320}, Fit::Stretched, 1, 0},
+    {&Coloring_Fruit::leftPanel, "New_Draw_Left_panel.png", {78, 320}, Fit::Stretched, 1, 0},
+    {&Coloring_Fruit::palette, "COLORPALETTE.png", {70, 325}, Fit::MinScale, 0.75f, 0},
+    {&Coloring_Fruit::homeButton, "Level_Screennext_button.png", {60, 595}, Fit::MinScale, 0.87f, 0},
+    {&Coloring_Fruit::saveButton, "New_Draw_BT_Share.png", {1080, 585}, Fit::MinScale, 1, 0},
+    {&Coloring_Fruit::sizeBar, "New_Draw_Playarea_bar1.png", {1080, 370}, Fit::MinScale, 1, 100},
+    {&Coloring_Fruit::eraserButton, "New_Draw_Eraser_btn.png", {1080, 150}, Fit::MinScale, 1, 0},
+    {&Coloring_Fruit::clearButton, "refreshBtn.png", {890, 520}, Fit::MinScale, 0.8f, 0},
+    {&Coloring_Fruit::previousArrow, "New_Draw_previous_Btn.png", {260, 150}, Fit::MinScale, 1, 0},
+    {&Coloring_Fruit::nextArrow, "New_Draw_Next_Btn.png", {910, 150}, Fit::MinScale, 1, 0},
+    {&Coloring_Fruit::drawingTab, "Drawing_tab.png", {585, 310}, Fit::MinScale, 1, 0},
+};
+
+const Vec2 kThumbStart(25, 162);
+
+std::string pictureFile(int number) { return "Fruit_Line_" + std::to_string(number) + ".png"; }
+
+}  // namespace
+
+bool Coloring_Fruit::init() {
+  if (!initFrame()) return false;
+
+  makePaintLayer();
+  addScreenNodes();
+  drawTool = kPaint;
+  // The number may come from anywhere in the process: keep it a picture that exists.
+  updateArrows();
+  ShowAlert_Call();
+  InterfaceJNI::ImagePermission();
+  InterfaceJNI::IntertialCall();
+  addBackKeyListener();
+  startEntryMusic("BGSound_Plinket.mp3");
+  return true;
+}
+
+void Coloring_Fruit::makePaintLayer() {
+  paintLayer = RenderTexture::create();
+  paintLayer->setPosition(designPoint(568, 320));
+  addChild(paintLayer.get(), 0);
+  paintLayer->clear(1, 1, 1, 1);
+  brushSizeFactor = 1;
+}
+
+void Coloring_Fruit::addScreenNodes() {
+  for (const ScreenNode& node : kScreenNodes) {
+    float scale = node.fit == Fit::MinScale ? node.factor * minScale : 1;
+    Sprite* sprite = frame::addSprite(this, {node.file, frame::kCentre, designPoint(node.design.x, node.design.y),
+                                             node.z, scale});
+    if (node.fit == Fit::Stretched) sprite->setScale(designScale.x, designScale.y);
+    this->*node.member = sprite;
+  }
+  picture->setVisible(false);
+  for (int k = 1; k <= kColourCount; ++k) {
+    const coloring::PaintColour& colour = kPaintColours[k - 1];
+    colourIcons[k - 1] = frame::addSprite(palette, {colour.icon, frame::kCentre, colour.place});
+  }
+  sizeSliderThumb = frame::addSprite(sizeBar, {"New_Draw_Playarea_bar1_1.png", frame::kCentre, kThumbStart});
+  setArrowActive(previousArrow, false);
+}
+
+void Coloring_Fruit::ShowAlert_Call() {
+  picture->setTexture(pictureFile(Level_Index_Pic_Fruit));
+  picture->setVisible(true);
+}
+
+void Coloring_Fruit::updateArrows() {
+  setArrowActive(previousArrow, true);
+  setArrowActive(nextArrow, true);
+  if (Level_Index_Pic_Fruit >= kPictureCount) {
+    Level_Index_Pic_Fruit = kPictureCount;
+    setArrowActive(nextArrow, false);
+  }
+  if (Level_Index_Pic_Fruit <= 1) {
+    Level_Index_Pic_Fruit = 1;
+    setArrowActive(previousArrow, false);
+  }
+}
+
+void Coloring_Fruit::setArrowActive(Sprite* arrow, bool active) {
+  arrow->setOpacity(active ? kArrowActive : kArrowDisabled);
+  arrow->setColor(active ? Color3B::WHITE : kArrowGrey);
+}
+
+void Coloring_Fruit::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
+  if (!firstTouch(touches, &touchPoint)) return;
+  palettePoint = palette->convertToNodeSpace(touches.front()->getLocation());
+  // A new finger starts a new stroke: nothing joins it to the last one.
+  forgetStrokeOrigin();
+  TouchOnSprite();
+}
+
+void Coloring_Fruit::TouchOnSprite() {
+  if (hits(saveButton, touchPoint)) {
+    CallSound(kToolSound);
+    ImageGenerate1();
+  } else if (hits(homeButton, touchPoint)) {
+    homeButtonPressed();
+  } else if (hits(eraserButton, touchPoint)) {
+    CallSound(kToolSound);
+    drawTool = kErase;
+  } else if (hits(clearButton, touchPoint)) {
+    CallSound(kToolSound);
+    clearPainting();
+    ShowAlert_Call();
+  } else if (nextArrow->getOpacity() == kArrowActive && hits(nextArrow, touchPoint)) {
+    CallSound(kToolSound);
+    ++Level_Index_Pic_Fruit;
+    pictureChange();
+  } else if (previousArrow->getOpacity() == kArrowActive && hits(previousArrow, touchPoint)) {
+    CallSound(kToolSound);
+    --Level_Index_Pic_Fruit;
+    pictureChange();
+  } else {
+    for (int k = 1; k <= kColourCount; ++k) {
+      if (hits(colourIcons[k - 1], palettePoint)) {
+        colourTouched(k);
+        return;
+      }
+    }
+  }
+}
+
+void Coloring_Fruit::colourTouched(int k) {
+  Sprite* icon = colourIcons[k - 1];
+  icon->stopAllActions();
+  icon->setScale(1);
+  icon->runAction(Sequence::create(ScaleTo::create(0.15f, 0.9f), ScaleTo::create(0.15f, 1.0f)));
+  CallSound(kPaintColours[k - 1].voice);
+  drawTool = kPaint;
+  Color_Index = k;
+}
+
+void Coloring_Fruit::pictureChange() {
+  updateArrows();
+  clearPainting();
+  ShowAlert_Call();
+}
+
+void Coloring_Fruit::clearPainting() { paintLayer->clear(1, 1, 1, 1); }
