@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/InterfaceJNI.h"
 #include "frame/Globals.h"
+#include "frame/InterfaceJNI.h"
 #include "pictures/Coloring_Fruit.h"
 
 using namespace engine;
@@ -79,7 +79,8 @@ void Coloring_Fruit::stampStroke(Vec2 current, Vec2 previous, float distance) {
 
 void Coloring_Fruit::moveSizeSlider(Vec2 point) {
   float y = sizeBar->convertToNodeSpace(convertToWorldSpace(point)).y;
-  if (y >= kThumbLowest && y <= kThumbHighest && hits(sizeBar, point)) sizeSliderThumb->setPosition(kThumbX, y);
+  if (y >= kThumbLowest && y <= kThumbHighest && hits(sizeBar, point))
+    sizeSliderThumb->setPosition(kThumbX, y);
 }
 
 void Coloring_Fruit::ImageGenerate1() {

@@ -18,9 +18,10 @@ const PaintColour kPaintColours[kColourCount] = {
 // Neighbouring bands share their ends, so the upper band wins there; 80 to 120 gives 1.8 in
 // two bands.
 const BrushSize kBrushSizes[kBrushSizeCount] = {
-    {340, 360, 0.6f}, {320, 340, 0.7f}, {300, 320, 0.8f}, {280, 300, 0.9f}, {260, 280, 1.0f}, {240, 260, 1.1f},
-    {220, 240, 1.2f}, {200, 220, 1.3f}, {180, 200, 1.4f}, {160, 180, 1.5f}, {140, 160, 1.6f}, {120, 140, 1.7f},
-    {100, 120, 1.8f}, {80, 100, 1.8f},  {60, 80, 1.9f},   {40, 60, 2.0f},   {20, 40, 2.1f},   {1, 20, 2.2f},
+    {340, 360, 0.6f}, {320, 340, 0.7f}, {300, 320, 0.8f}, {280, 300, 0.9f}, {260, 280, 1.0f},
+    {240, 260, 1.1f}, {220, 240, 1.2f}, {200, 220, 1.3f}, {180, 200, 1.4f}, {160, 180, 1.5f},
+    {140, 160, 1.6f}, {120, 140, 1.7f}, {100, 120, 1.8f}, {80, 100, 1.8f},  {60, 80, 1.9f},
+    {40, 60, 2.0f},   {20, 40, 2.1f},   {1, 20, 2.2f},
 };
 
 const PaintColour& paintColour(int k) { return kPaintColours[k >= 1 && k <= kColourCount ? k - 1 : 0]; }

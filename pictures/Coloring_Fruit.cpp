@@ -78,8 +78,8 @@ void Coloring_Fruit::makePaintLayer() {
 void Coloring_Fruit::addScreenNodes() {
   for (const ScreenNode& node : kScreenNodes) {
     float scale = node.fit == Fit::MinScale ? node.factor * minScale : 1;
-    Sprite* sprite = frame::addSprite(this, {node.file, frame::kCentre, designPoint(node.design.x, node.design.y),
-                                             node.z, scale});
+    Sprite* sprite = frame::addSprite(
+        this, {node.file, frame::kCentre, designPoint(node.design.x, node.design.y), node.z, scale});
     if (node.fit == Fit::Stretched) sprite->setScale(designScale.x, designScale.y);
     this->*node.member = sprite;
   }

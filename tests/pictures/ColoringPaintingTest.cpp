@@ -101,9 +101,9 @@ TEST_F(ColoringPaintingTest, TheThumbsHeightPicksTheBrushSizeAtEveryStep) {
     float y, factor;
   };
   // The first band from the top wins where two meet; both ends belong to a band.
-  const Case cases[] = {{360, 0.6f}, {340, 0.6f}, {339, 0.7f}, {300, 0.8f}, {281, 0.9f}, {162, 1.5f},
-                        {160, 1.5f}, {159, 1.6f}, {120, 1.7f}, {110, 1.8f}, {90, 1.8f},  {80, 1.8f},
-                        {79, 1.9f},  {60, 1.9f},  {40, 2.0f},  {27, 2.1f},  {20, 2.1f},  {19, 2.2f},
+  const Case cases[] = {{360, 0.6f}, {340, 0.6f},  {339, 0.7f}, {300, 0.8f}, {281, 0.9f}, {162, 1.5f},
+                        {160, 1.5f}, {159, 1.6f},  {120, 1.7f}, {110, 1.8f}, {90, 1.8f},  {80, 1.8f},
+                        {79, 1.9f},  {60, 1.9f},   {40, 2.0f},  {27, 2.1f},  {20, 2.1f},  {19, 2.2f},
                         {1, 2.2f},   {0.5f, 2.2f}, {400, 2.2f}, {100, 1.8f}};
   Coloring_Fruit* book = openBook();
   Vec2 at = windowCentre(book->canvas);

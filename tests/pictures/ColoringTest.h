@@ -62,8 +62,8 @@ class ColoringTest : public EngineTest {
     std::vector<uint8_t> rgba(static_cast<size_t>(look.width) * look.height * 4);
     for (int y = 0; y < look.height; ++y) {
       for (int x = 0; x < look.width; ++x) {
-        bool edge = x < look.frame || y < look.frame || x >= look.width - look.frame ||
-                    y >= look.height - look.frame;
+        bool edge =
+            x < look.frame || y < look.frame || x >= look.width - look.frame || y >= look.height - look.frame;
         if (look.frame != 0 && !edge) continue;
         uint8_t* p = &rgba[(static_cast<size_t>(y) * look.width + x) * 4];
         p[0] = look.colour.r, p[1] = look.colour.g, p[2] = look.colour.b, p[3] = look.colour.a;
@@ -94,7 +94,9 @@ class ColoringTest : public EngineTest {
     frame();
   }
 
-  engine::Color4B paperAt(Coloring_Fruit* book, int x, int y) const { return book->paintLayer->readPixel(x, y); }
+  engine::Color4B paperAt(Coloring_Fruit* book, int x, int y) const {
+    return book->paintLayer->readPixel(x, y);
+  }
   static engine::Bitmap blankPaper(Coloring_Fruit* book) {
     return engine::Bitmap(book->paintLayer->getPixelsWide(), book->paintLayer->getPixelsHigh(), kWhite);
   }

@@ -30,8 +30,8 @@ TEST_F(Coloring_FruitTest, TheScreenIsBuiltInItsOrderWithItsPlacesScalesAndLayer
             (Strings{"RenderTexture", "New_Draw_Plainbackground.png", "Playarea_canvas.png",
                      "New_Draw_right_panel.png", "New_Draw_Left_panel.png", "COLORPALETTE.png",
                      "Level_Screennext_button.png", "New_Draw_BT_Share.png", "New_Draw_Eraser_btn.png",
-                     "refreshBtn.png", "New_Draw_previous_Btn.png", "New_Draw_Next_Btn.png", "Drawing_tab.png",
-                     "Fruit_Line_1.png", "New_Draw_Playarea_bar1.png"}));
+                     "refreshBtn.png", "New_Draw_previous_Btn.png", "New_Draw_Next_Btn.png",
+                     "Drawing_tab.png", "Fruit_Line_1.png", "New_Draw_Playarea_bar1.png"}));
 
   // The paper: window-sized, white, under everything.
   EXPECT_EQ(book->getChildren().front().get(), book->paintLayer.get());
@@ -48,13 +48,13 @@ TEST_F(Coloring_FruitTest, TheScreenIsBuiltInItsOrderWithItsPlacesScalesAndLayer
     int z;
   };
   const Place places[] = {
-      {book->backdrop, {862.5f, 640}, 1.5f, 2, 0},      {book->canvas, {882, 610}, 1.17f, 1.17f, 0},
-      {book->picture, {882, 660}, 1.11f, 1.11f, 50},    {book->rightPanel, {1627.5f, 640}, 1.5f, 2, 0},
-      {book->leftPanel, {117, 640}, 1.5f, 2, 0},        {book->palette, {105, 650}, 1.125f, 1.125f, 0},
+      {book->backdrop, {862.5f, 640}, 1.5f, 2, 0},       {book->canvas, {882, 610}, 1.17f, 1.17f, 0},
+      {book->picture, {882, 660}, 1.11f, 1.11f, 50},     {book->rightPanel, {1627.5f, 640}, 1.5f, 2, 0},
+      {book->leftPanel, {117, 640}, 1.5f, 2, 0},         {book->palette, {105, 650}, 1.125f, 1.125f, 0},
       {book->homeButton, {90, 1190}, 1.305f, 1.305f, 0}, {book->saveButton, {1620, 1170}, 1.5f, 1.5f, 0},
-      {book->sizeBar, {1620, 740}, 1.5f, 1.5f, 100},    {book->eraserButton, {1620, 300}, 1.5f, 1.5f, 0},
-      {book->clearButton, {1335, 1040}, 1.2f, 1.2f, 0}, {book->previousArrow, {390, 300}, 1.5f, 1.5f, 0},
-      {book->nextArrow, {1365, 300}, 1.5f, 1.5f, 0},    {book->drawingTab, {877.5f, 620}, 1.5f, 1.5f, 0},
+      {book->sizeBar, {1620, 740}, 1.5f, 1.5f, 100},     {book->eraserButton, {1620, 300}, 1.5f, 1.5f, 0},
+      {book->clearButton, {1335, 1040}, 1.2f, 1.2f, 0},  {book->previousArrow, {390, 300}, 1.5f, 1.5f, 0},
+      {book->nextArrow, {1365, 300}, 1.5f, 1.5f, 0},     {book->drawingTab, {877.5f, 620}, 1.5f, 1.5f, 0},
   };
   for (const Place& p : places) {
     ASSERT_NE(p.node, nullptr);
@@ -113,8 +113,8 @@ TEST_F(Coloring_FruitTest, ThePictureNumberIsKeptInRangeBeforeThePictureLoads) {
     int stored, shown;
     bool previousActive, nextActive;
   };
-  const Case cases[] = {{1, 1, false, true},  {7, 7, true, true},    {13, 13, true, false},
-                        {0, 1, false, true},  {-4, 1, false, true},  {14, 13, true, false},
+  const Case cases[] = {{1, 1, false, true},   {7, 7, true, true},   {13, 13, true, false},
+                        {0, 1, false, true},   {-4, 1, false, true}, {14, 13, true, false},
                         {99, 13, true, false}, {12, 12, true, true}, {2, 2, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "stored " << c.stored);
@@ -194,10 +194,10 @@ TEST_F(Coloring_FruitTest, TheClearButtonWipesThePaintingAndKeepsThePicture) {
 }
 
 TEST_F(Coloring_FruitTest, EachColourIconSpeaksBouncesAndPaintsWithItsColour) {
-  const char* voices[] = {"blueColor.mp3",  "purpleColor.mp3", "redColor.mp3",   "greenColor.mp3",
-                          "orangeColor.mp3", "pinkColor.mp3",  "yellowColor.mp3", "brownColor.mp3",
+  const char* voices[] = {"blueColor.mp3",   "purpleColor.mp3", "redColor.mp3",    "greenColor.mp3",
+                          "orangeColor.mp3", "pinkColor.mp3",   "yellowColor.mp3", "brownColor.mp3",
                           "grayColor.mp3",   "blackColor.mp3"};
-  const Color3B colours[] = {{0, 24, 255},   {197, 0, 255}, {254, 0, 0},  {13, 254, 1},  {255, 180, 0},
+  const Color3B colours[] = {{0, 24, 255},  {197, 0, 255}, {254, 0, 0},   {13, 254, 1}, {255, 180, 0},
                              {255, 0, 240}, {255, 234, 1}, {105, 52, 10}, {85, 85, 85}, {0, 0, 0}};
   Coloring_Fruit* book = openBook();
   for (int k = 10; k >= 1; --k) {
