@@ -1,10 +1,18 @@
-// The cost of one frame of the engine's loop: actions on a large tree, and scheduled callbacks.
+// The cost of one frame of the engine's loop: actions on a large tree, scheduled callbacks,
+// and a list of buttons under a dragging finger.
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
 
 #include "bench/BenchEngine.h"
 #include "engine/Action.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Image.h"
 #include "engine/Scene.h"
+#include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -21,6 +29,10 @@ class LayerBench : public BenchEngine {
   }
 
   Layer* layer() const { return layer_; }
+  // A small opaque picture in the asset directory.
+  void picture(const std::string& file, int w, int h) const {
+    png::write(dir() + "/" + file, w, h, std::vector<uint8_t>(static_cast<size_t>(w * h) * 4, 255));
+  }
   // Runs the scene and the frame that starts it, so the measured frames are steady ones.
   void start() {
     director().runWithScene(scene_);
@@ -85,7 +97,71 @@ void BM_FrameOf100ScheduledCallbacks(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOf100ScheduledCallbacks)->Arg(100)->Unit(benchmark::kMicrosecond);
 
-// The frame loop's own cost, to read the two above against.
+// A sticker palette: a 600 x 600 view onto a 600 x 1520 list of 23 transparent buttons in
+// rows of three, each with a sticker that loops through four pictures, while a finger drags
+// the list up and down by 200 units and back, 4 units a frame.
+void BM_FrameOfAScrollViewOf23ButtonsBeingDragged(benchmark::State& state) {
+  const int buttons = static_cast<int>(state.range(0));
+  LayerBench bench;
+  bench.picture("button.png", 150, 150);
+  std::vector<std::string> frames;
+  for (int n = 1; n <= 4; ++n) {
+    frames.push_back("sticker_" + std::to_string(n) + ".png");
+    bench.picture(frames.back(), 120, 120);
+  }
+  ScrollView* palette = ScrollView::create();
+  palette->setContentSize({600, 600});
+  palette->setInnerContainerSize({600, 1520});
+  palette->setPosition(500, 20);
+  bench.layer()->addChild(palette);
+  int pressed = 0;
+  for (int i = 0; i < buttons; ++i) {
+    Button* button = Button::create("button.png");
+    button->setOpacity(0);
+    button->setTag(i);
+    button->setPosition(static_cast<float>(120 + 180 * (i % 3)), static_cast<float>(1340 - 175 * (i / 3)));
+    button->addTouchEventListener([&pressed](Ref*, Button::TouchEventType type) {
+      if (type == Button::TouchEventType::Ended) ++pressed;
+    });
+    Sprite* sticker = Sprite::create(frames.front());
+    sticker->setTag(i);
+    sticker->setPosition(75, 75);
+    // Phases differ from button to button, so pictures change in most frames.
+    float perPicture = 0.1f + 0.01f * static_cast<float>(i);
+    sticker->runAction(RepeatForever::create(Sequence::create(Animate::create(frames, perPicture))));
+    button->addChild(sticker);
+    palette->addChild(button, 15);
+  }
+  bench.start();
+  // Window points, origin at the lower left; the touch wants the view's, origin at the top.
+  const float height = director().getWinSize().height;
+  Vec2 last{800, 200};
+  auto finger = [&](TouchPhase phase, Vec2 at) {
+    Vec2 view{at.x, height - at.y}, previous{last.x, height - last.y};
+    last = at;
+    RefPtr<Touch> touch(new Touch(1, view, previous, height));
+    touch->release();
+    director().queueTouches(phase, {touch});
+  };
+  finger(TouchPhase::Began, last);
+  director().mainLoop();
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    float along = static_cast<float>(step % 100);
+    finger(TouchPhase::Moved, {800, 200 + 4 * (along < 50 ? along : 100 - along)});
+    director().mainLoop();
+  }
+  if (state.iterations() > 10 && !palette->isDragging())
+    state.SkipWithError("the finger does not drag the list");
+  if (pressed != 0) state.SkipWithError("a drag pressed a button");
+  finger(TouchPhase::Ended, last);
+  director().mainLoop();
+  state.counters["buttons"] = buttons;
+}
+BENCHMARK(BM_FrameOfAScrollViewOf23ButtonsBeingDragged)->Arg(23)->Unit(benchmark::kMicrosecond);
+
+// The frame loop's own cost, to read the others against.
 void BM_EmptyFrame(benchmark::State& state) {
   LayerBench bench;
   bench.start();

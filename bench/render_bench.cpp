@@ -9,6 +9,7 @@
 #include "bench/BenchEngine.h"
 #include "devices/Animal_Sound_Learn.h"
 #include "devices/VehicleLearn.h"
+#include "engine/ClippingNode.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/RenderTexture.h"
@@ -48,30 +49,55 @@ class DrawingBench : public BenchEngine {
 };
 
 // A backdrop over the whole window and 300 sprites of 64 x 64 with soft edges, scaled and
-// turned, drawn into a fresh picture of the window.
-void BM_FullFrameOf300Sprites(benchmark::State& state) {
-  DrawingBench bench;
+// turned, added to the parent.
+void add300Sprites(DrawingBench& bench, Node* parent) {
   bench.picture("backdrop.png", 1136, 640, false);
   bench.picture("item.png", 64, 64, true);
-  RefPtr<Scene> scene(Scene::create());
   Sprite* backdrop = Sprite::create("backdrop.png");
   backdrop->setPosition(568, 320);
-  scene->addChild(backdrop);
+  parent->addChild(backdrop);
   for (int i = 0; i < 300; ++i) {
     Sprite* s = Sprite::create("item.png");
     s->setPosition(static_cast<float>((i * 397) % 1136), static_cast<float>((i * 211) % 640));
     s->setScale(0.5f + 0.01f * static_cast<float>(i % 100));
     s->setRotation(static_cast<float>(i % 4 == 0 ? i * 13 % 360 : 0));
     s->setColor({255, static_cast<uint8_t>(i), 200});
-    scene->addChild(s, i % 3);
+    parent->addChild(s, i % 3);
   }
+}
+
+void drawFrames(benchmark::State& state, Scene* scene) {
   for (auto _ : state) {
     Bitmap frame(1136, 640, {0, 0, 0, 255});
-    Renderer(&frame).draw(scene.get());
+    Renderer(&frame).draw(scene);
     benchmark::DoNotOptimize(frame.data().data());
   }
 }
+
+// The 300 sprites drawn into a fresh picture of the window.
+void BM_FullFrameOf300Sprites(benchmark::State& state) {
+  DrawingBench bench;
+  RefPtr<Scene> scene(Scene::create());
+  add300Sprites(bench, scene.get());
+  drawFrames(state, scene.get());
+}
 BENCHMARK(BM_FullFrameOf300Sprites)->Unit(benchmark::kMillisecond);
+
+// The same frame seen through one clipping node whose stencil, a soft-edged disc over the
+// whole window, lets through what lies above an alpha of 0.1, as a vehicle display does.
+void BM_FullFrameOf300SpritesThroughAClippingNode(benchmark::State& state) {
+  DrawingBench bench;
+  bench.picture("mask.png", 1136, 640, true);
+  RefPtr<Scene> scene(Scene::create());
+  Sprite* mask = Sprite::create("mask.png");
+  mask->setPosition(568, 320);
+  ClippingNode* clip = ClippingNode::create(mask);
+  clip->setAlphaThreshold(0.1f);
+  scene->addChild(clip);
+  add300Sprites(bench, clip);
+  drawFrames(state, scene.get());
+}
+BENCHMARK(BM_FullFrameOf300SpritesThroughAClippingNode)->Unit(benchmark::kMillisecond);
 
 // One painting step of the colouring book: 50 stamps made, tinted, scaled, placed one unit
 // apart and drawn into the window-sized paper. The argument is the brush picture's side;

@@ -24,7 +24,7 @@ namespace engine {
 Bitmap::Bitmap(int width, int height, Color4B fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)) {
   data_.resize(static_cast<size_t>(width_) * height_ * 4);
-  this->fill(fill);
+  if (fill.r || fill.g || fill.b || fill.a) this->fill(fill);
 }
 
 Bitmap Bitmap::fromTopDown(int width, int height, const std::vector<uint8_t>& rgba) {
@@ -177,7 +177,8 @@ inline void modulate(uint8_t* p, int n, Paint paint) {
 }
 
 // Source-over of n gathered pixels onto a row. Four at a time where SSE2 is there: clear
-// texels leave the row alone, solid ones replace it, and onto opaque pixels the blend is
+// texels leave the row alone, solid ones, or any onto clear pixels, replace it, and onto
+// opaque pixels the blend is
 // d = s a + d (1 - a) with the alpha staying 255; any other four go pixel by pixel.
 inline void blendSpan(uint8_t* __restrict d, const uint8_t* __restrict s, int n) {
   int i = 0;
@@ -192,6 +193,13 @@ inline void blendSpan(uint8_t* __restrict d, const uint8_t* __restrict s, int n)
     }
     if (allAlphas(src, zero)) continue;
     __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
+    if (allAlphas(dst, zero)) {
+      // Clear texels still leave their pixels alone.
+      __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(src, alphaBits), zero);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4),
+                       _mm_or_si128(_mm_and_si128(clear, dst), _mm_andnot_si128(clear, src)));
+      continue;
+    }
     if (!allAlphas(dst, alphaBits)) {
       for (int k = i; k < i + 4; ++k) blend(d + k * 4, s[k * 4], s[k * 4 + 1], s[k * 4 + 2], s[k * 4 + 3]);
       continue;
@@ -222,19 +230,49 @@ inline void blendMasked(uint8_t* d, const uint8_t* s, int n, const uint8_t* mask
     blendSpan(d, s, n);
     return;
   }
+  // Runs are found eight mask bytes a step where they are all alike.
+  constexpr uint64_t kAllSet = 0x0101010101010101ull;
+  auto eight = [mask](int i) {
+    uint64_t w;
+    std::memcpy(&w, mask + i, 8);
+    return w;
+  };
   for (int i = 0; i < n;) {
+    while (i + 8 <= n && eight(i) == 0) i += 8;
     while (i < n && !mask[i]) ++i;
     int from = i;
+    while (i + 8 <= n && eight(i) == kAllSet) i += 8;
     while (i < n && mask[i]) ++i;
     if (i > from) blendSpan(d + from * 4, s + from * 4, i - from);
   }
 }
 
+// Where the drawing of a node puts each row of its painted pixels (y, from x, n of them).
+// Drawing blends them onto the target where the clip lets them through.
+struct BlendOnto {
+  Bitmap* target;
+  const PixelBox& clip;
+  void operator()(int y, int x, const uint8_t* painted, int n) const {
+    blendMasked(target->row(y) + static_cast<size_t>(x) * 4, painted, n, maskAt(clip, x, y));
+  }
+};
+
+// A stencil marks, in a mask of stride bytes a row from (x0, y0), the pixels it paints with an
+// alpha above the limit.
+struct AlphaAbove {
+  uint8_t* mask;
+  int x0, y0, stride, limit;
+  void operator()(int y, int x, const uint8_t* painted, int n) const {
+    uint8_t* m = mask + static_cast<ptrdiff_t>(y - y0) * stride + (x - x0);
+    for (int i = 0; i < n; ++i) m[i] = painted[i * 4 + 3] > limit;
+  }
+};
+
 // One row of a node: its texels gathered into `painted`, tinted and faded by the node's
-// paint, then blended onto the row.
-template <class Sample>
-void fillSpan(uint8_t* __restrict d, const uint8_t* mask, uint8_t* __restrict painted, int n, int64_t s,
-              int64_t ds, int64_t t, int64_t dt, int maxCol, int maxRow, Paint paint, Sample sample) {
+// paint, then handed to the sink.
+template <class Sample, class Sink>
+void fillSpan(const Sink& sink, int y, int x, uint8_t* __restrict painted, int n, int64_t s, int64_t ds,
+              int64_t t, int64_t dt, int maxCol, int maxRow, Paint paint, Sample sample) {
   if (dt == 0) {
     // Unturned: the whole row reads one row of texels.
     int row = std::clamp(static_cast<int>(t >> 32), 0, maxRow);
@@ -248,15 +286,15 @@ void fillSpan(uint8_t* __restrict d, const uint8_t* mask, uint8_t* __restrict pa
     }
   }
   if (!paint.plain()) modulate(painted, n, paint);
-  blendMasked(d, painted, n, mask);
+  sink(y, x, painted, n);
 }
 
 // An unturned picture (scaled or flipped only), a stamp's usual case: every row reads the
 // same columns, and target rows over the same texel row look alike, so a row of texels is
 // gathered and tinted once. It picks the texels the general path below picks.
-template <class Sample>
-void fillUnturned(Bitmap* target, const PixelBox& clip, const Matrix& a, int x0, int x1, int y0, int y1,
-                  int texW, int texH, uint8_t* __restrict painted, Paint paint, Sample sample) {
+template <class Sample, class Sink>
+void fillUnturned(const Sink& sink, const Matrix& a, int x0, int x1, int y0, int y1, int texW, int texH,
+                  uint8_t* __restrict painted, Paint paint, Sample sample) {
   int from = x0, to = x1;
   double s0 = a.a * 0.5 + a.tx;
   narrow(s0, a.a, 0, texW, &from, &to);
@@ -276,15 +314,15 @@ void fillUnturned(Bitmap* target, const PixelBox& clip, const Matrix& a, int x0,
       if (!paint.plain()) modulate(painted, n, paint);
       gathered = row;
     }
-    blendMasked(target->row(y) + static_cast<size_t>(from) * 4, painted, n, maskAt(clip, from, y));
+    sink(y, from, painted, n);
   }
 }
 
-// Fills the target pixels whose centres fall inside a node's content rectangle, sampling a
-// picture of texW x texH texels laid over that rectangle (rows counted from the bottom).
-// sample(col, row) yields the RGBA of a texel.
-template <class Sample>
-void fillContent(Bitmap* target, const PixelBox& clip, const Affine& nodeToTarget, Size content, int texW,
+// Paints the pixels of the clip's rectangle whose centres fall inside a node's content
+// rectangle, sampling a picture of texW x texH texels laid over that rectangle (rows counted
+// from the bottom), and hands them to the sink. sample(col, row) yields the RGBA of a texel.
+template <class Sample, class Sink>
+void fillContent(const PixelBox& clip, const Sink& sink, const Affine& nodeToTarget, Size content, int texW,
                  int texH, bool flipX, bool flipY, Paint paint, const Sample& sample) {
   if (!(content.width > 0) || !(content.height > 0) || texW <= 0 || texH <= 0 || clip.empty()) return;
   Matrix m(nodeToTarget);
@@ -304,7 +342,7 @@ void fillContent(Bitmap* target, const PixelBox& clip, const Affine& nodeToTarge
   int64_t ds = std::llround(a.a * kFixedOne), dt = std::llround(a.b * kFixedOne);
   std::vector<uint8_t> painted(static_cast<size_t>(std::max(x1 - x0, 0)) * 4);
   if (a.b == 0 && a.c == 0) {
-    fillUnturned(target, clip, a, x0, x1, y0, y1, texW, texH, painted.data(), paint, sample);
+    fillUnturned(sink, a, x0, x1, y0, y1, texW, texH, painted.data(), paint, sample);
     return;
   }
   for (int y = y0; y < y1; ++y) {
@@ -314,10 +352,8 @@ void fillContent(Bitmap* target, const PixelBox& clip, const Affine& nodeToTarge
     narrow(s0, a.a, 0, texW, &from, &to);
     narrow(t0, a.b, 0, texH, &from, &to);
     if (from >= to) continue;
-    uint8_t* d = target->row(y) + static_cast<size_t>(from) * 4;
     int64_t s = std::llround((s0 + a.a * from) * kFixedOne), t = std::llround((t0 + a.b * from) * kFixedOne);
-    fillSpan(d, maskAt(clip, from, y), painted.data(), to - from, s, ds, t, dt, texW - 1, texH - 1, paint,
-             sample);
+    fillSpan(sink, y, from, painted.data(), to - from, s, ds, t, dt, texW - 1, texH - 1, paint, sample);
   }
 }
 
@@ -330,9 +366,24 @@ struct ImageSampler {
   const uint8_t* operator()(int col, int row) const { return bottom + row * stride + col * 4; }
 };
 
+// Texels kept top row first, as textures keep them.
+ImageSampler topRowFirst(const std::vector<uint8_t>& texels, int w, int h) {
+  return {texels.data() + static_cast<size_t>(h - 1) * w * 4, -static_cast<ptrdiff_t>(w) * 4, w, h};
+}
+
+// A texture's texels when it holds a whole picture to draw, else null.
+const std::vector<uint8_t>* drawableTexels(Texture* texture) {
+  if (!texture || !texture->found()) return nullptr;
+  int w = static_cast<int>(texture->size().width), h = static_cast<int>(texture->size().height);
+  const std::vector<uint8_t>& pixels = texture->pixels();
+  if (w <= 0 || h <= 0 || pixels.size() != static_cast<size_t>(w) * h * 4) return nullptr;
+  return &pixels;
+}
+
 void drawImage(Bitmap* target, const PixelBox& clip, const Affine& nodeToTarget, Size content,
                const ImageSampler& image, bool flipX, bool flipY, Paint paint) {
-  fillContent(target, clip, nodeToTarget, content, image.width, image.height, flipX, flipY, paint, image);
+  fillContent(clip, BlendOnto{target, clip}, nodeToTarget, content, image.width, image.height, flipX, flipY,
+              paint, image);
 }
 
 void drawBitmap(Bitmap* target, const PixelBox& clip, const Affine& nodeToTarget, Size content,
@@ -354,10 +405,11 @@ void drawPlaceholder(Bitmap* target, const PixelBox& clip, const Affine& nodeToT
   double pixelsWide = std::round(content.width * unitX), pixelsHigh = std::round(content.height * unitY);
   if (!(pixelsWide >= 1) || !(pixelsHigh >= 1)) return;
   int w = static_cast<int>(std::min(pixelsWide, 1e6)), h = static_cast<int>(std::min(pixelsHigh, 1e6));
-  fillContent(target, clip, nodeToTarget, content, w, h, false, false, paint, [w, h](int col, int row) {
-    bool edge = col < 2 || col >= w - 2 || row < 2 || row >= h - 2;
-    return edge ? kOutline : kFill;
-  });
+  fillContent(clip, BlendOnto{target, clip}, nodeToTarget, content, w, h, false, false, paint,
+              [w, h](int col, int row) {
+                bool edge = col < 2 || col >= w - 2 || row < 2 || row >= h - 2;
+                return edge ? kOutline : kFill;
+              });
 }
 
 }  // namespace
@@ -457,14 +509,19 @@ void narrowTo(PixelBox* clip, const Rect& box, int width, int height) {
 }
 
 // Gives the clip a mask over its rectangle: pixels the old clip and `keep` both let through.
+// keep(bytes) sets to 1 the bytes, w a row from the rectangle's lower-left pixel, of the
+// pixels it keeps; the others stay 0.
 template <class Keep>
 void maskClip(PixelBox* clip, const PixelBox& outer, std::vector<uint8_t>* mask, Keep keep) {
   int w = clip->x1 - clip->x0, h = clip->y1 - clip->y0;
   mask->assign(static_cast<size_t>(w) * h, 0);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      (*mask)[static_cast<size_t>(y) * w + x] =
-          keep(x, y) && outer.passes(clip->x0 + x, clip->y0 + y) ? 1 : 0;
+  keep(mask->data());
+  // The clip's rectangle lies inside the old one: only the old mask is left to ask.
+  for (int y = 0; y < h; ++y) {
+    uint8_t* row = mask->data() + static_cast<size_t>(y) * w;
+    if (const uint8_t* old = maskAt(outer, clip->x0, clip->y0 + y))
+      for (int x = 0; x < w; ++x) row[x] &= old[x];
+  }
   clip->mask = mask->data();
   clip->maskX = clip->x0;
   clip->maskY = clip->y0;
@@ -485,10 +542,14 @@ void Renderer::clipToContent(const Affine& m, Size content, std::vector<uint8_t>
   // An unturned rectangle is its box; a turned one needs a mask.
   if (clip_.empty() || (m.b == 0 && m.c == 0)) return;
   Matrix back = mm.inverted();
-  maskClip(&clip_, outer, mask, [&](int x, int y) {
-    double cx = clip_.x0 + x + 0.5, cy = clip_.y0 + y + 0.5;
-    double u = back.a * cx + back.c * cy + back.tx, v = back.b * cx + back.d * cy + back.ty;
-    return u >= 0 && u < content.width && v >= 0 && v < content.height;
+  int w = clip_.x1 - clip_.x0, h = clip_.y1 - clip_.y0;
+  maskClip(&clip_, outer, mask, [&](uint8_t* bytes) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        double cx = clip_.x0 + x + 0.5, cy = clip_.y0 + y + 0.5;
+        double u = back.a * cx + back.c * cy + back.tx, v = back.b * cx + back.d * cy + back.ty;
+        bytes[static_cast<size_t>(y) * w + x] = u >= 0 && u < content.width && v >= 0 && v < content.height;
+      }
   });
 }
 
@@ -502,8 +563,26 @@ void Renderer::clipToStencil(ClippingNode* node, const Affine& m, std::vector<ui
   PixelBox outer = clip_;
   narrowTo(&clip_, box, target_->width(), target_->height());
   if (clip_.empty()) return;
-  // The stencil drawn alone into a picture of the clip's rectangle.
-  Bitmap alpha(clip_.x1 - clip_.x0, clip_.y1 - clip_.y0);
+  // Alpha a passes when a > threshold x 255, that is when a > floor(threshold x 255).
+  int limit = static_cast<int>(std::floor(node->getAlphaThreshold() * 255.f));
+  int w = clip_.x1 - clip_.x0, h = clip_.y1 - clip_.y0;
+  auto* sprite = dynamic_cast<Sprite*>(stencil);
+  if (sprite && sprite->getChildren().empty()) {
+    // One sprite, the usual stencil: its alphas go straight into the mask, as drawing it
+    // alone would leave them.
+    maskClip(&clip_, outer, mask, [&](uint8_t* bytes) {
+      const std::vector<uint8_t>* texels = drawableTexels(sprite->getTexture());
+      if (!texels || sprite->getOpacity() == 0) return;
+      int tw = static_cast<int>(sprite->getTexture()->size().width);
+      int th = static_cast<int>(sprite->getTexture()->size().height);
+      fillContent(clip_, AlphaAbove{bytes, clip_.x0, clip_.y0, w, limit}, m * sprite->nodeToParentTransform(),
+                  sprite->getContentSize(), tw, th, sprite->isFlippedX(), sprite->isFlippedY(),
+                  Paint{255, 255, 255, sprite->getOpacity()}, topRowFirst(*texels, tw, th));
+    });
+    return;
+  }
+  // Any other stencil is drawn alone into a picture of the clip's rectangle.
+  Bitmap alpha(w, h);
   Affine shift;
   shift.tx = static_cast<float>(-clip_.x0);
   shift.ty = static_cast<float>(-clip_.y0);
@@ -512,9 +591,12 @@ void Renderer::clipToStencil(ClippingNode* node, const Affine& m, std::vector<ui
   node->stenciling_ = true;
   pass.draw(stencil, shift * m);
   node->stenciling_ = false;
-  // Alpha a passes when a > threshold x 255, that is when a > floor(threshold x 255).
-  int limit = static_cast<int>(std::floor(node->getAlphaThreshold() * 255.f));
-  maskClip(&clip_, outer, mask, [&](int x, int y) { return alpha.row(y)[x * 4 + 3] > limit; });
+  maskClip(&clip_, outer, mask, [&](uint8_t* bytes) {
+    for (int y = 0; y < h; ++y) {
+      const uint8_t* a = alpha.row(y) + 3;
+      for (int x = 0; x < w; ++x) bytes[static_cast<size_t>(y) * w + x] = a[x * 4] > limit;
+    }
+  });
 }
 
 void Renderer::drawInWorld(Node* node) {
@@ -541,24 +623,21 @@ void Renderer::drawSelf(Node* node, const Affine& m) {
   } else if (auto* sprite = dynamic_cast<Sprite*>(node)) {
     Texture* texture = sprite->getTexture();
     if (!texture) return;
-    int w = static_cast<int>(texture->size().width), h = static_cast<int>(texture->size().height);
-    const std::vector<uint8_t>& pixels = texture->pixels();
-    if (!texture->found() || w <= 0 || h <= 0 || pixels.size() != static_cast<size_t>(w) * h * 4) {
+    const std::vector<uint8_t>* texels = drawableTexels(texture);
+    if (!texels) {
       if (!stencil_) drawPlaceholder(target_, clip_, m, content, paint);
       return;
     }
+    int w = static_cast<int>(texture->size().width), h = static_cast<int>(texture->size().height);
     // Tinting a copy once spares tinting each texel at each draw.
-    const std::vector<uint8_t>* texels = &pixels;
     const std::vector<uint8_t>* tinted =
         tints_ && !paint.plain() ? tints_->find(texture, c, paint.a) : nullptr;
     if (tinted) {
       texels = tinted;
       paint = Paint{255, 255, 255, 255};
     }
-    // Textures keep their top row first.
-    ImageSampler sampler{texels->data() + static_cast<size_t>(h - 1) * w * 4, -static_cast<ptrdiff_t>(w) * 4,
-                         w, h};
-    drawImage(target_, clip_, m, content, sampler, sprite->isFlippedX(), sprite->isFlippedY(), paint);
+    drawImage(target_, clip_, m, content, topRowFirst(*texels, w, h), sprite->isFlippedX(),
+              sprite->isFlippedY(), paint);
   } else if (auto* label = dynamic_cast<Label*>(node)) {
     Bitmap text;
     if (!drawLabelText(*label, &text)) {

@@ -77,6 +77,45 @@ TEST_F(ClippingNodeTest, TheContentShowsOnlyWhereTheStencilsAlphaIsAboveTheThres
   }
 }
 
+// A lone sprite is read straight into the mask; a group is drawn into a picture first.
+TEST_F(ClippingNodeTest, AStencilOfOneSpriteMasksAsTheSameSpriteInAGroupDoes) {
+  addPicture("wide.png", std::vector<std::string>(8, "RRRRRRRRRRRR"));
+  struct Case {
+    const char* name;
+    std::function<void(Sprite* stencil)> setup;
+  };
+  const Case cases[] = {
+      {"as it is", [](Sprite*) {}},
+      {"moved and scaled", [](Sprite* s) { s->setPosition(2.25f, 1), s->setScale(1.5f, 0.75f); }},
+      {"turned", [](Sprite* s) { s->setPosition(3, 0), s->setRotation(-30); }},
+      {"flipped", [](Sprite* s) { s->setFlippedX(true); }},
+      {"faded and tinted",
+       [](Sprite* s) {
+         s->setOpacity(128), s->setColor({10, 20, 30});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto drawThrough = [&](Node* stencil) {
+      ClippingNode* clipping = ClippingNode::create(stencil);
+      clipping->setAlphaThreshold(0.1f);
+      clipping->addChild(spriteAt("wide.png", 0, 0));
+      return draw(clipping, 12, 8);
+    };
+    Sprite* alone = spriteAt("mask.png", 0, 0);
+    c.setup(alone);
+    Node* group = Node::create();
+    Sprite* member = spriteAt("mask.png", 0, 0);
+    c.setup(member);
+    group->addChild(member);
+    Bitmap drawn = drawThrough(alone);
+    EXPECT_EQ(drawn, drawThrough(group));
+    auto rows = grid(drawn);
+    EXPECT_TRUE(
+        std::any_of(rows.begin(), rows.end(), [](const std::string& r) { return r.find('R') != r.npos; }));
+  }
+}
+
 TEST_F(ClippingNodeTest, AStencilThatIsAlsoDrawnUnderItsClippingNode) {
   // As a display does it: the mask picture and the clipping node side by side on one parent.
   Node* display = Node::create();

@@ -105,7 +105,7 @@ TEST_F(RendererTest, TintFadeAndBlendFollowTheFormulaAtEveryAlpha) {
   s->setColor({200, 100, 50});
   s->setOpacity(77);
   auto times = [](double a, double b) { return std::lround(a * b / 255); };
-  for (Color4B paper : {Color4B(10, 200, 30, 255), Color4B(10, 200, 30, 90)}) {
+  for (Color4B paper : {Color4B(10, 200, 30, 255), Color4B(10, 200, 30, 90), Color4B(10, 200, 30, 0)}) {
     Bitmap b = draw(s, 256, 1, paper);
     for (int i = 0; i < 256; ++i) {
       double sr = times(i, 200), sg = times(255 - i, 100), sb = times(i / 2, 50), sa = times(i, 77);
