@@ -12,6 +12,7 @@
 #include "music/OldmacDonal.h"
 #include "music/PlayArea.h"
 #include "music/Twinckle_LittleStar.h"
+#include "pictures/Cnt_ChooseBunch.h"
 #include "pictures/Coloring_Fruit.h"
 #include "pictures/JointPicture.h"
 #include "pictures/Memory_Screen.h"
@@ -56,9 +57,10 @@ void SceneManager::OnMoleHoleScreen() { open(&MoleHoleScreen::create); }
 // a layer, members value-initialised. From the chooser the row is entered at its end; an arrow
 // takes the place of the rhyme it is on.
 void SceneManager::OnTwinckle_LittleStar() { open(&ActivityScene::createLayer<Twinckle_LittleStar>); }
-void SceneManager::OnCnt_ChooseBunch() {}
+void SceneManager::OnCnt_ChooseBunch() { open(&Cnt_ChooseBunch::create); }
 void SceneManager::OnParashoot() { open(&Parashoot::create); }
-void SceneManager::OnPuzzle_4_6_Screen() { open(&Puzzle_4_6_Screen::create); }
+// The jigsaw pops its own scene, so it goes over the puzzle chooser, which then shows as left.
+void SceneManager::OnPuzzle_4_6_Screen() { openOver<Cnt_ChooseBunch>(&Puzzle_4_6_Screen::create); }
 void SceneManager::OnShape_Screen() { open(&Shape_Screen::create); }
 void SceneManager::OnSort_By_Color() { open(&Sort_By_Color::create); }
 void SceneManager::OnJoney_Joney() { open(&ActivityScene::createLayer<Joney_Joney>); }

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/ScrollView.h"
 #include "frame/ActivityScene.h"
 #include "frame/Globals.h"
+#include "pictures/Puzzle_4_6_Screen.h"
 #include "tests/support/EngineTest.h"
 
 // The picture puzzles on a fresh engine, with pictures of known sizes for their hit tests.
@@ -31,6 +33,14 @@ class PuzzleTest : public EngineTest {
       for (int k = 1; k <= 4; ++k) addImage(jigsawPiece(4, n, k), 200, 160);
     for (int n = 1; n <= 9; ++n)
       for (int k = 1; k <= 6; ++k) addImage(jigsawPiece(6, n, k), 180, 150);
+    // Puzzle chooser: size icons 300 square on a 760 x 460 board; level buttons 300 x 250, so a
+    // list of 12 is 4,500 wide and one of 9 is 3,450.
+    addImage("Shape_BG.png", 16, 16);
+    addImage("Puzzle_borad.png", 760, 460);
+    addImage("Puzzle_4x4_p.png", 300, 300);
+    addImage("Puzzle_6x6_p.png", 300, 300);
+    for (int n = 1; n <= 12; ++n) addImage(numbered("Level_Icon_4_%d.png", n), 300, 250);
+    for (int n = 1; n <= 9; ++n) addImage(numbered("Level_Icon_6_%d.png", n), 300, 250);
     // Complete-the-picture: pieces 140 square (98 at 0.7), markers and proxy 30 square.
     addImage("BG_Playarea.png", 16, 16);
     addImage("Complete_Picture_tab.png", 16, 16);
@@ -84,6 +94,24 @@ class PuzzleTest : public EngineTest {
   void drag(engine::Vec2 from, engine::Vec2 to, int id = 0) {
     grab(from, to, id);
     releaseWindow(to, id);
+    frame();
+  }
+  // Every piece of the jigsaw's shown board carried onto its own place.
+  void solveJigsaw(Puzzle_4_6_Screen* game) {
+    for (const auto& piece : (Puzzle_Index == 6 ? game->board6 : game->board4).pieces)
+      drag(windowPoint(piece.sprite), windowPoint(piece.answerOutline));
+  }
+  // The list dragged by dx window units and held still before the finger lifts, so it stays.
+  void dragList(const engine::ScrollView* list, float dx, int id = 0) {
+    engine::Vec2 from = list->convertToWorldSpace(engine::Vec2(list->getContentSize().width / 2, 60));
+    pressWindow(from, id);
+    frame();
+    for (int step = 1; step <= 10; ++step) {
+      moveWindow(from + engine::Vec2(dx * step / 10, 0), id);
+      frame();
+    }
+    advance(0.2);
+    releaseWindow(from + engine::Vec2(dx, 0), id);
     frame();
   }
   // A node's place on the window.

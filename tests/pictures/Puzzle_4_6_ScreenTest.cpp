@@ -37,10 +37,6 @@ class Puzzle_4_6_ScreenTest : public PuzzleTest {
   void carry(Puzzle_4_6_Screen* game, int k, int to) {
     drag(windowPoint(piece(game, k)), windowPoint(outline(game, to)));
   }
-  void solve(Puzzle_4_6_Screen* game) {
-    for (size_t k = 1; k <= board(game).pieces.size(); ++k)
-      carry(game, static_cast<int>(k), static_cast<int>(k));
-  }
 
   // The times of an effect in the log.
   std::vector<double> timesOf(const std::string& effect) const {
@@ -309,7 +305,7 @@ TEST_F(Puzzle_4_6_ScreenTest, AFinishedPictureIsCelebratedAndTheNextFollowsWrapp
     }
     // The second picture plays through like the first.
     advance(2.0);
-    solve(game);
+    solveJigsaw(game);
     advance(3.2);
     int pictures = c.pieces == 4 ? 12 : 9;
     EXPECT_EQ(Level_Index, c.next == pictures ? 1 : c.next + 1);
@@ -336,7 +332,7 @@ TEST_F(Puzzle_4_6_ScreenTest, HomeAndTheBackKeyPopTheJigsawsOwnScene) {
 
 TEST_F(Puzzle_4_6_ScreenTest, DuringTheWaitAfterAPictureTouchesFindNothingAndHomeStillLeaves) {
   Puzzle_4_6_Screen* game = started(4, 5);
-  solve(game);
+  solveJigsaw(game);
   advance(1.0);
   clearLog();
   for (int k = 1; k <= 4; ++k) tapWindow(windowPoint(outline(game, k)));
