@@ -61,14 +61,8 @@ const Shine kShines[] = {
     {{1085, 445}, 0.3f, 0.57f, 6.35f},
 };
 
-struct Star {
-  const char* file;
-  Vec2 place;
-  uint8_t opacity;
-  float delay;
-};
-constexpr int kStarsPerBurst = 5;
-const Star kStarBursts[3][kStarsPerBurst] = {
+using Star = ActivityScene::Star;
+const Star kStarBursts[3][ActivityScene::kStarsPerBurst] = {
     {{"Main_Screen_Shine.png", {75, 90}, 200, 0.0f},
      {"Star_2.png", {40, 280}, 200, 0.0f},
      {"Star_2.png", {230, 450}, 200, 0.3f},
@@ -203,23 +197,17 @@ void MainMenu::Animated_All() {
   pen->runAction(forever(nod));
 }
 
-void MainMenu::StarAnimation_1() { starBurst(0, &MainMenu::StarAnimation_2, "StarAnimation_2"); }
-void MainMenu::StarAnimation_2() { starBurst(1, &MainMenu::StarAnimation_3, "StarAnimation_3"); }
-void MainMenu::StarAnimation_3() { starBurst(2, &MainMenu::StarAnimation_1, "StarAnimation_1"); }
-
-void MainMenu::starBurst(int burst, void (MainMenu::*next)(), const char* nextKey) {
-  for (const Star& star : kStarBursts[burst]) {
-    Sprite* sprite = Sprite::create(star.file);
-    sprite->setPosition(designPoint(star.place.x, star.place.y));
-    sprite->setScale(0);
-    sprite->setOpacity(star.opacity);
-    addChild(sprite, 0);
-    // Each star goes once it has shrunk away, so an open title scene does not fill with them.
-    sprite->runAction(
-        after(star.delay, {Spawn::create(ScaleTo::create(0.7f, minScale), RotateBy::create(0.7f, 180)),
-                           ScaleTo::create(0.7f, 0), RemoveSelf::create()}));
-  }
-  scheduleOnce([this, next](float) { (this->*next)(); }, kStarInterval, nextKey);
+void MainMenu::StarAnimation_1() {
+  starBurst(
+      kStarBursts[0], [this] { StarAnimation_2(); }, "StarAnimation_2");
+}
+void MainMenu::StarAnimation_2() {
+  starBurst(
+      kStarBursts[1], [this] { StarAnimation_3(); }, "StarAnimation_3");
+}
+void MainMenu::StarAnimation_3() {
+  starBurst(
+      kStarBursts[2], [this] { StarAnimation_1(); }, "StarAnimation_1");
 }
 
 void MainMenu::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {

@@ -32,9 +32,6 @@ class MainMenu : public ActivityScene {
   engine::Sprite* fan = nullptr;
 
  protected:
-  // One burst of five stars, then the chain's next member 1.0 s later.
-  void starBurst(int burst, void (MainMenu::*next)(), const char* nextKey);
-
   void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
   void backKeyHandler(int keyCode, engine::Event* event) override;
 };

@@ -3,6 +3,7 @@
 #include "app/LevelScreen.h"
 #include "app/MainMenu.h"
 #include "devices/Animal_Sound_Learn.h"
+#include "devices/Chat_Screen.h"
 #include "devices/ShapeScreenLearing.h"
 #include "devices/VehicleLearn.h"
 #include "frame/ActivityScene.h"
@@ -51,7 +52,8 @@ void SceneManager::OnColoring_Fruit() { open(&Coloring_Fruit::create); }
 void SceneManager::OnMemory_Screen() { open(&Memory_Screen::create); }
 void SceneManager::OnSorted_By_Size() { open(&Sorted_By_Size::create); }
 void SceneManager::OnJointPicture() { open(&JointPicture::create); }
-void SceneManager::OnChat_Screen() {}
+// The messenger has no factory either.
+void SceneManager::OnChat_Screen() { open(&ActivityScene::createLayer<Chat_Screen>); }
 void SceneManager::OnMoleHoleScreen() { open(&MoleHoleScreen::create); }
 // The rhymes have no factory of their own: they are built here as the frame's factory builds
 // a layer, members value-initialised. From the chooser the row is entered at its end; an arrow

@@ -68,13 +68,11 @@ size_t Platform::scriptedLeft(Source s) const { return scripted_[index(s)].size(
 
 time_t Platform::time() { return timeFixed_ ? fixedTime_ : ::time(nullptr); }
 
-struct tm Platform::localtime(time_t t) {
-  struct tm out {};
-  if (timeFixed_)
-    gmtime_r(&t, &out);
-  else
-    localtime_r(&t, &out);
-  return out;
+bool Platform::localtime(time_t t, struct tm* out) {
+  struct tm parts {};
+  bool read = timeFixed_ ? gmtime_r(&t, &parts) != nullptr : localtime_r(&t, &parts) != nullptr;
+  if (read) *out = parts;
+  return read;
 }
 
 void Platform::log(char priority, const std::string& tag, const std::string& text) {

@@ -26,7 +26,8 @@ class Platform {
   size_t scriptedLeft(Source s) const;
 
   time_t time();
-  struct tm localtime(time_t t);
+  // The local time of a moment; false when it cannot be had (out is then left as it was).
+  bool localtime(time_t t, struct tm* out);
   // Fixes the wall time (seconds since the epoch); the time zone used is UTC then.
   void setTime(time_t t) { fixedTime_ = t, timeFixed_ = true; }
 

@@ -111,6 +111,26 @@ void ActivityScene::celebrationBurst(Vec2 position, const char* plistFile, const
   particleBurst(position, plistFile, 5010, look.particleScale * minScale, look.particleSeconds);
 }
 
+void ActivityScene::starBurst(const Star (&stars)[kStarsPerBurst], const std::function<void()>& next,
+                              const char* nextKey) {
+  for (const Star& star : stars) {
+    engine::Sprite* sprite = engine::Sprite::create(star.file);
+    sprite->setPosition(designPoint(star.place.x, star.place.y));
+    sprite->setScale(0);
+    sprite->setOpacity(star.opacity);
+    addChild(sprite, 0);
+    std::vector<engine::Action*> steps;
+    if (star.delay > 0) steps.push_back(engine::DelayTime::create(star.delay));
+    steps.push_back(
+        engine::Spawn::create(engine::ScaleTo::create(0.7f, minScale), engine::RotateBy::create(0.7f, 180)));
+    // A star goes once it has shrunk away, so an open scene does not fill with them.
+    steps.push_back(engine::ScaleTo::create(0.7f, 0));
+    steps.push_back(engine::RemoveSelf::create());
+    sprite->runAction(engine::Sequence::create(steps));
+  }
+  scheduleOnce([next](float) { next(); }, 1.0f, nextKey);
+}
+
 void ActivityScene::startEntryMusic(const char* track) {
   engine::Audio& audio = Engine::get().audio();
   if (Engine::get().settings().getBool("BG_Sound")) {

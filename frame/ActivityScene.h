@@ -59,6 +59,15 @@ class ActivityScene : public engine::Layer {
     float particleSeconds;
   };
 
+  // A star of a starBurst: its picture, design place, opacity and wait before it grows.
+  struct Star {
+    const char* file;
+    engine::Vec2 place;
+    uint8_t opacity;
+    float delay;
+  };
+  static constexpr int kStarsPerBurst = 5;
+
   engine::Size windowSize;
   engine::Vec2 designScale;
   float minScale = 0;
@@ -84,6 +93,9 @@ class ActivityScene : public engine::Layer {
   // An end-of-round celebration: a full-screen "Black_Screen.png" at z-order 5000 that fades
   // out, under a particle burst at z-order 5010.
   void celebrationBurst(engine::Vec2 position, const char* plistFile, const CelebrationLook& look);
+  // One burst of a starBurst chain: each star grows to minScale turning half a circle, shrinks
+  // to nothing and goes; then the chain's next member, once, 1.0 s later.
+  void starBurst(const Star (&stars)[kStarsPerBurst], const std::function<void()>& next, const char* nextKey);
   // Music on entry: the scene's track looping when "BG_Sound" is on; otherwise the music stops.
   void startEntryMusic(const char* track);
 

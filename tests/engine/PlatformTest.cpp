@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "engine/Platform.h"
 #include "tests/engine/FileHelpers.h"
@@ -58,12 +59,20 @@ TEST_F(PlatformTest, SeededSourcesReplayAndDifferFromEachOther) {
 TEST_F(PlatformTest, FixedTimeReadsAsUtc) {
   platform().setTime(1700000000);  // 2023-11-14 22:13:20 UTC
   EXPECT_EQ(platform().time(), 1700000000);
-  struct tm t = platform().localtime(platform().time());
+  struct tm t {};
+  ASSERT_TRUE(platform().localtime(platform().time(), &t));
   EXPECT_EQ(t.tm_year, 123);
   EXPECT_EQ(t.tm_mon, 10);
   EXPECT_EQ(t.tm_mday, 14);
   EXPECT_EQ(t.tm_hour, 22);
   EXPECT_EQ(t.tm_min, 13);
+}
+
+TEST_F(PlatformTest, ATimeBeyondTheCalendarIsNotRead) {
+  struct tm t {};
+  t.tm_hour = 7;
+  EXPECT_FALSE(platform().localtime(std::numeric_limits<time_t>::max(), &t));
+  EXPECT_EQ(t.tm_hour, 7);
 }
 
 TEST_F(PlatformTest, LogGoesToStandardErrorAndTheEventLog) {
