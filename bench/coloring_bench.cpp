@@ -61,7 +61,7 @@ void BM_PaintingStepOf50UnitsAtTheLargestBrush(benchmark::State& state) {
     RefPtr<Touch> touch(new Touch(0, Vec2(to, 640 - y), Vec2(x, 640 - y), 640));
     touch->release();
     book->onTouchesMoved({touch.get()}, nullptr);
-    engine.drainPool();
+    engine.pool().drain();
     x = to;
     if (x >= 750 || x <= 400) {
       right = !right;

@@ -120,7 +120,7 @@ void BM_BrushStrokeOf50Stamps(benchmark::State& state) {
     }
     paper->end();
     // The stamps go as the next step's do.
-    Engine::get().drainPool();
+    Engine::get().pool().drain();
     y = y > 500 ? 100 : y + 3;
   }
   state.counters["stamp px"] = static_cast<double>(side) * 1.5 * side * 1.5;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 
@@ -314,13 +313,13 @@ float Ease::shape(Curve curve, float rate, float t) {
 
 // --- manager
 
-void ActionManager::addAction(Action* action, Node* target) {
+void ActionManager::addAction(Action* action, Node* target, uint64_t frame) {
   if (!action || !target) return;
   // Running it again starts it afresh: the earlier run of the same action ends here.
   for (Entry& e : entries_)
     if (e.action.get() == action) e.stopped = true;
   action->startWithTarget(target);
-  entries_.push_back({RefPtr<Node>(target), RefPtr<Action>(action), Engine::get().director().frameCount()});
+  entries_.push_back({RefPtr<Node>(target), RefPtr<Action>(action), frame});
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -343,9 +342,8 @@ size_t ActionManager::totalCount() const {
   return n;
 }
 
-void ActionManager::update(Micros dt) {
+void ActionManager::update(Micros dt, uint64_t frame) {
   updating_ = true;
-  uint64_t frame = Engine::get().director().frameCount();
   // Actions started during this update wait for the next frame.
   const size_t count = entries_.size();
   for (size_t i = 0; i < count; ++i) {

@@ -347,12 +347,14 @@ inline Ease* EaseInOut(ActionInterval* a, float rate) { return Ease::create(a, E
 // Steps the running actions of every node, in the order they were started.
 class ActionManager {
  public:
-  void addAction(Action* action, Node* target);
+  // frame: the director's frame number now. An action added before the frame's action step
+  // starts in it at 0; one added between frames steps in the next frame.
+  void addAction(Action* action, Node* target, uint64_t frame);
   void removeAllActionsFromTarget(Node* target);
   size_t runningCount(const Node* target) const;
   size_t totalCount() const;
-  // Steps the actions of running targets by dt.
-  void update(Micros dt);
+  // Steps the actions of running targets by dt in frame number `frame`.
+  void update(Micros dt, uint64_t frame);
   void clear();
 
  private:

@@ -156,8 +156,8 @@ void Director::mainLoop() {
   }
 
   // 3. Timers, 4. actions.
-  engine.scheduler().update(dt);
-  engine.actions().update(dt);
+  engine.scheduler().update(dt, frames_);
+  engine.actions().update(dt, frames_);
 
   // 5. The switch point.
   applyRequests();
@@ -169,7 +169,7 @@ void Director::mainLoop() {
   }
 
   // 7. The pool.
-  engine.drainPool();
+  engine.pool().drain();
 }
 
 void Director::enter(Scene* s) {

@@ -13,8 +13,6 @@ namespace {
 std::atomic<Engine*> theEngine{nullptr};
 }  // namespace
 
-std::atomic<long> liveNodeCount{0};
-
 Engine::Engine(const EngineConfig& config) : config_(config) {
   platform_.writable_ = config.writableDir;
   platform_.assets_ = config.assetDirs;
@@ -27,8 +25,10 @@ Engine::~Engine() = default;
 Engine& Engine::start(const EngineConfig& config) {
   if (theEngine) shutdown();
   theEngine = new Engine(config);
-  // Opened once the engine is current, so what they log reaches its event log.
   Engine& e = *theEngine.load();
+  EventLog::setCurrent(&e.log_);
+  AutoreleasePool::setCurrent(&e.pool_);
+  // Opened once the engine is current, so what they log reaches its event log.
   e.platform_.checkAssetDirs();
   e.settings_ =
       std::make_unique<Settings>(config.writableDir + "/" + Settings::kFileName,
@@ -40,12 +40,14 @@ void Engine::shutdown() {
   if (!theEngine) return;
   Engine* e = theEngine.load();
   e->director_.shutdown();
-  e->drainPool();
+  e->pool_.drain();
   e->actions_.clear();
   e->scheduler_.clear();
   e->dispatcher_.clear();
-  e->drainPool();
+  e->pool_.drain();
   theEngine = nullptr;
+  EventLog::setCurrent(nullptr);
+  AutoreleasePool::setCurrent(nullptr);
   delete e;
 }
 
@@ -58,16 +60,5 @@ Engine& Engine::get() {
 }
 
 bool Engine::exists() { return theEngine != nullptr; }
-
-void Engine::drainPool() {
-  // Releasing can free objects whose destructors autorelease more; drain until empty.
-  while (!pool_.empty()) {
-    std::vector<Ref*> pool;
-    pool.swap(pool_);
-    for (Ref* r : pool) r->release();
-  }
-}
-
-long Engine::liveNodes() { return liveNodeCount.load(); }
 
 }  // namespace engine

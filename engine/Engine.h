@@ -6,9 +6,11 @@
 
 #include "engine/Action.h"
 #include "engine/Audio.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventLog.h"
+#include "engine/Node.h"
 #include "engine/Platform.h"
 #include "engine/Scheduler.h"
 #include "engine/Settings.h"
@@ -43,12 +45,9 @@ class Engine {
   Platform& platform() { return platform_; }
   const EngineConfig& config() const { return config_; }
 
-  // The frame's pool: releases what was autoreleased.
-  void autorelease(Ref* r) { pool_.push_back(r); }
-  void drainPool();
-  size_t pooled() const { return pool_.size(); }
+  AutoreleasePool& pool() { return pool_; }
   // Nodes alive now (for tests that bound growth).
-  static long liveNodes();
+  static long liveNodes() { return Node::liveNodes(); }
 
  private:
   explicit Engine(const EngineConfig& config);
@@ -64,7 +63,7 @@ class Engine {
   Audio audio_;
   std::unique_ptr<Settings> settings_;
   TextureCache textures_;
-  std::vector<Ref*> pool_;
+  AutoreleasePool pool_;
 };
 
 // Short forms.

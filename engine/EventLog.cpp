@@ -1,10 +1,23 @@
 #include "engine/EventLog.h"
 
+#include <atomic>
 #include <cstdio>
 
-#include "engine/Engine.h"
-
 namespace engine {
+
+namespace {
+// Read from any thread: a Java thread may log through the bridge.
+std::atomic<EventLog*> currentLog{nullptr};
+}  // namespace
+
+EventLog::~EventLog() {
+  EventLog* self = this;
+  currentLog.compare_exchange_strong(self, nullptr);
+}
+
+EventLog* EventLog::current() { return currentLog.load(); }
+
+void EventLog::setCurrent(EventLog* log) { currentLog = log; }
 
 std::string LogEntry::line() const {
   char stamp[32];
@@ -47,7 +60,7 @@ void EventLog::setSink(std::function<void(const LogEntry&)> sink) {
 }
 
 void logEvent(const std::string& kind, const std::string& text) {
-  if (Engine::exists()) Engine::get().log().add(kind, text);
+  if (EventLog* log = EventLog::current()) log->add(kind, text);
 }
 
 }  // namespace engine

@@ -22,6 +22,14 @@ struct LogEntry {
 // The ordered record that tests and the desktop host read. It is safe to add from any thread.
 class EventLog {
  public:
+  EventLog() = default;
+  EventLog(const EventLog&) = delete;
+  EventLog& operator=(const EventLog&) = delete;
+  ~EventLog();
+  // The log that logEvent adds to (the engine's while it runs); null when none is current.
+  static EventLog* current();
+  static void setCurrent(EventLog* log);
+
   void add(const std::string& kind, const std::string& text);
   std::vector<LogEntry> events() const;
   // The events of one kind, as their texts.
@@ -39,7 +47,7 @@ class EventLog {
   std::function<Micros()> clock_;
 };
 
-// Adds to the engine's event log; does nothing while no engine exists.
+// Adds to the current event log; does nothing while none is.
 void logEvent(const std::string& kind, const std::string& text);
 
 }  // namespace engine

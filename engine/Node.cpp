@@ -15,8 +15,6 @@
 
 namespace engine {
 
-extern std::atomic<long> liveNodeCount;
-
 namespace {
 unsigned nextArrival = 0;
 constexpr float kPi = 3.14159265358979323846f;
@@ -24,13 +22,15 @@ constexpr float kPi = 3.14159265358979323846f;
 
 Node* Node::create() { return makeNode<Node>(); }
 
-Node::Node() : anchor_(0.5f, 0.5f) { ++liveNodeCount; }
+std::atomic<long> Node::live_{0};
+
+Node::Node() : anchor_(0.5f, 0.5f) { ++live_; }
 
 Node::~Node() {
   for (RefPtr<Node>& child : children_) child->parent_ = nullptr;
   // A node that dies without a cleanup must not leave a listener pointing at it.
   if (Engine::exists()) Engine::get().events().removeEventListenersForTarget(this);
-  --liveNodeCount;
+  --live_;
 }
 
 Affine Node::nodeToParentTransform() const {
@@ -178,7 +178,8 @@ Scene* Node::getScene() const {
 }
 
 Action* Node::runAction(Action* action) {
-  if (action) Engine::get().actions().addAction(action, this);
+  Engine& e = Engine::get();
+  if (action) e.actions().addAction(action, this, e.director().frameCount());
   return action;
 }
 
@@ -186,11 +187,14 @@ void Node::stopAllActions() { Engine::get().actions().removeAllActionsFromTarget
 size_t Node::getNumberOfRunningActions() const { return Engine::get().actions().runningCount(this); }
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
-  Engine::get().scheduler().schedule(std::move(callback), this, interval, Scheduler::kRepeatForever, 0, key);
+  Engine& e = Engine::get();
+  e.scheduler().schedule(std::move(callback), this, interval, Scheduler::kRepeatForever, 0, key,
+                         e.director().frameCount());
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
-  Engine::get().scheduler().schedule(std::move(callback), this, 0, 0, delay, key);
+  Engine& e = Engine::get();
+  e.scheduler().schedule(std::move(callback), this, 0, 0, delay, key, e.director().frameCount());
 }
 
 void Node::unschedule(const std::string& key) { Engine::get().scheduler().unschedule(key, this); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -120,6 +121,9 @@ class Node : public Ref {
   virtual std::string describe() const;
   std::string className() const;
 
+  // Nodes alive now (for tests that bound growth).
+  static long liveNodes() { return live_.load(); }
+
  public:
   Node();
 
@@ -143,6 +147,8 @@ class Node : public Ref {
   mutable std::vector<RefPtr<Node>> children_;
   mutable bool childrenDirty_ = false;
   bool running_ = false;
+
+  static std::atomic<long> live_;
 };
 
 // Builds a node of type T with its setup; yields nothing when the setup fails.

@@ -1,6 +1,6 @@
 #include "engine/Ref.h"
 
-#include "engine/Engine.h"
+#include "engine/AutoreleasePool.h"
 
 namespace engine {
 
@@ -9,7 +9,7 @@ void Ref::release() {
 }
 
 Ref* Ref::autorelease() {
-  if (Engine::exists()) Engine::get().autorelease(this);
+  if (AutoreleasePool* pool = AutoreleasePool::current()) pool->add(this);
   return this;
 }
 

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/Node.h"
 
 namespace engine {
 
 void Scheduler::schedule(Callback cb, Node* target, float interval, unsigned repeat, float delay,
-                         const std::string& key) {
+                         const std::string& key, uint64_t frame) {
   if (!target) return;
   unschedule(key, target);
   auto t = std::make_shared<Timer>();
@@ -18,7 +17,7 @@ void Scheduler::schedule(Callback cb, Node* target, float interval, unsigned rep
   t->interval = std::max<Micros>(0, toMicros(interval));
   t->untilNext = std::max<Micros>(0, toMicros(delay)) + t->interval;
   t->callsLeft = repeat == kRepeatForever ? kRepeatForever : repeat + 1;
-  t->createdFrame = Engine::get().director().frameCount();
+  t->createdFrame = frame;
   timers_.push_back(std::move(t));
 }
 
@@ -45,9 +44,8 @@ size_t Scheduler::count() const {
       std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->removed; }));
 }
 
-void Scheduler::update(Micros dt) {
+void Scheduler::update(Micros dt, uint64_t frame) {
   updating_ = true;
-  uint64_t frame = Engine::get().director().frameCount();
   // Timers made during this update (or earlier in this frame) start counting next frame.
   const size_t count = timers_.size();
   for (size_t i = 0; i < count; ++i) {

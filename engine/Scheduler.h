@@ -21,13 +21,15 @@ class Scheduler {
 
   // Repeats every interval (first call one interval after delay); repeat counts the calls
   // after the first; scheduleOnce is repeat 0. A timer with the same node and key is replaced.
+  // frame: the director's frame number now; a timer starts counting in the frame after it.
   void schedule(Callback cb, Node* target, float interval, unsigned repeat, float delay,
-                const std::string& key);
+                const std::string& key, uint64_t frame);
   void unschedule(const std::string& key, const Node* target);
   void unscheduleAllForTarget(const Node* target);
   bool isScheduled(const std::string& key, const Node* target) const;
   size_t count() const;
-  void update(Micros dt);
+  // Counts the timers of running targets down by dt in frame number `frame`.
+  void update(Micros dt, uint64_t frame);
   void clear();
 
  private:
