@@ -45,16 +45,6 @@ class DeviceTest : public EngineTest {
     return scene;
   }
 
-  // The files of a node's children, in drawing order.
-  static std::vector<std::string> filesOf(const engine::Node* parent) {
-    std::vector<std::string> files;
-    for (const auto& child : parent->getChildren()) {
-      auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
-      files.push_back(sprite ? sprite->getFile() : child->className());
-    }
-    return files;
-  }
-
   // A node's centre in design units, for press and release.
   engine::Vec2 designCentre(const engine::Node* node) const {
     engine::Vec2 w = windowCentre(node);

@@ -1,22 +1,12 @@
 #include "tests/molehole/MoleHoleTest.h"
 
 using engine::Color3B;
-using engine::Node;
 using engine::Sprite;
 using engine::Vec2;
 
 namespace {
 
 using MoleHoleScreenTest = MoleHoleTest;
-
-std::vector<std::string> filesOf(const Node* parent) {
-  std::vector<std::string> files;
-  for (const auto& child : parent->getChildren()) {
-    auto* sprite = dynamic_cast<const Sprite*>(child.get());
-    files.push_back(sprite ? sprite->getFile() : child->className());
-  }
-  return files;
-}
 
 TEST_F(MoleHoleScreenTest, TheSetupLaysOutTheBoardPanelsAndPopups) {
   MoleHoleScreen* game = openGame();

@@ -9,15 +9,6 @@ namespace {
 
 using Joney_JoneyTest = RhymeTest;
 
-Strings filesOf(const Node* parent) {
-  Strings files;
-  for (const auto& child : parent->getChildren()) {
-    auto* sprite = dynamic_cast<const Sprite*>(child.get());
-    files.push_back(sprite ? sprite->getFile() : child->className());
-  }
-  return files;
-}
-
 TEST_F(Joney_JoneyTest, TheCarThePanelAndTheBoyStandAsDrawn) {
   Joney_Joney* johny = openJohny();
   ASSERT_NE(johny, nullptr);

@@ -2,21 +2,11 @@
 
 #include "engine/Label.h"
 
-using engine::Node;
 using engine::Sprite;
 using engine::Vec2;
 using Strings = std::vector<std::string>;
 
 namespace {
-
-Strings filesOf(const Node* parent) {
-  Strings files;
-  for (const auto& child : parent->getChildren()) {
-    auto* sprite = dynamic_cast<const Sprite*>(child.get());
-    files.push_back(sprite ? sprite->getFile() : child->className());
-  }
-  return files;
-}
 
 Strings keyFiles(Sprite* const* keys, int count) {
   Strings files;

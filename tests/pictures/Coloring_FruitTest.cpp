@@ -1,7 +1,6 @@
 #include "tests/pictures/ColoringTest.h"
 
 using engine::Color3B;
-using engine::Node;
 using engine::Sprite;
 using engine::Vec2;
 using Strings = std::vector<std::string>;
@@ -9,15 +8,6 @@ using Strings = std::vector<std::string>;
 namespace {
 
 using Coloring_FruitTest = ColoringTest;
-
-Strings filesOf(const Node* parent) {
-  Strings files;
-  for (const auto& child : parent->getChildren()) {
-    auto* sprite = dynamic_cast<const Sprite*>(child.get());
-    files.push_back(sprite ? sprite->getFile() : child->className());
-  }
-  return files;
-}
 
 // A drawing-order list of the layer; equal z-orders keep the order of adding.
 TEST_F(Coloring_FruitTest, TheScreenIsBuiltInItsOrderWithItsPlacesScalesAndLayers) {

@@ -223,6 +223,15 @@ engine::Node* EngineTest::findByName(const std::string& name, engine::Node* root
 
 size_t EngineTest::nodeCount() const { return running() ? running()->subtreeSize() : 0; }
 
+std::vector<std::string> EngineTest::filesOf(const engine::Node* parent) {
+  std::vector<std::string> files;
+  for (const auto& child : parent->getChildren()) {
+    auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+    files.push_back(sprite ? sprite->getFile() : child->className());
+  }
+  return files;
+}
+
 engine::Rect EngineTest::windowBox(const engine::Node* node) {
   engine::Rect box = node->getBoundingBox();
   engine::Vec2 low = node->getParent()->convertToWorldSpace(box.origin);

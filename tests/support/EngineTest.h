@@ -66,6 +66,8 @@ class EngineTest : public ::testing::Test {
   std::vector<engine::Sprite*> findSprites(const std::string& file, engine::Node* root = nullptr) const;
   engine::Node* findByName(const std::string& name, engine::Node* root = nullptr) const;
   size_t nodeCount() const;
+  // The files of a node's children in drawing order; a child that is no sprite by its class.
+  static std::vector<std::string> filesOf(const engine::Node* parent);
 
   // The layer of the running scene, if it is of class T.
   template <class T>
