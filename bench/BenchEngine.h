@@ -6,10 +6,14 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/Scene.h"
 
 class BenchEngine {
@@ -32,6 +36,19 @@ class BenchEngine {
 
   // Where pictures written for the benchmark are found.
   const std::string& dir() const { return dir_; }
+  // An opaque picture, or a white disc whose edge fades out, as a brush's does.
+  void picture(const std::string& file, int w, int h, bool disc) const {
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        double r = std::hypot((x + 0.5) / w - 0.5, (y + 0.5) / h - 0.5) * 2;
+        uint8_t a = disc ? static_cast<uint8_t>(std::clamp((1 - r) * 3, 0.0, 1.0) * 255) : 255;
+        uint8_t shade = disc ? 255 : static_cast<uint8_t>((x * 7 + y * 3) & 0xff);
+        rgba.insert(rgba.end(), {shade, 255, shade, a});
+      }
+    }
+    engine::png::write(dir() + "/" + file, w, h, rgba);
+  }
   // A layer in a new scene, run as the first scene.
   static void run(engine::Layer* layer) {
     engine::Scene* holder = engine::Scene::create();

@@ -1,8 +1,6 @@
 // The cost of drawing: a whole window of sprites, and one brush stroke into a render texture.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,7 +9,6 @@
 #include "devices/VehicleLearn.h"
 #include "engine/ClippingNode.h"
 #include "engine/Engine.h"
-#include "engine/Image.h"
 #include "engine/RenderTexture.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -24,20 +21,6 @@ using namespace engine;
 // An engine with a 1136 x 640 window whose asset directory holds the pictures drawn here.
 class DrawingBench : public BenchEngine {
  public:
-  // An opaque picture, or a white disc whose edge fades out, as a brush's does.
-  void picture(const std::string& file, int w, int h, bool disc) {
-    std::vector<uint8_t> rgba;
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        double r = std::hypot((x + 0.5) / w - 0.5, (y + 0.5) / h - 0.5) * 2;
-        uint8_t a = disc ? static_cast<uint8_t>(std::clamp((1 - r) * 3, 0.0, 1.0) * 255) : 255;
-        uint8_t shade = disc ? 255 : static_cast<uint8_t>((x * 7 + y * 3) & 0xff);
-        rgba.insert(rgba.end(), {shade, 255, shade, a});
-      }
-    }
-    png::write(dir() + "/" + file, w, h, rgba);
-  }
-
   // The laptop board's pictures, with its nine keys from the pattern's prefix.
   void laptopBoard(const std::string& keyPrefix) {
     picture("BG_Playarea.png", 1136, 640, false);
