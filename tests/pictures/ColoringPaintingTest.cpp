@@ -43,6 +43,17 @@ TEST_F(ColoringPaintingTest, TheEraserPaintsWhiteAndRestoresTheEmptyPaper) {
   EXPECT_EQ(book->paintLayer->getImage(), blankPaper(book));
 }
 
+TEST_F(ColoringPaintingTest, AColourNumberOutsideThePalettePaintsWithTheFirstColour) {
+  for (int k : {0, 11, -3, 1000}) {
+    SCOPED_TRACE(testing::Message() << "Color_Index " << k);
+    restartEngine(window);
+    Color_Index = k;
+    Coloring_Fruit* book = openBook();
+    drag({450, 300}, {{550, 300}});
+    EXPECT_EQ(paperAt(book, 500, 300), blue());
+  }
+}
+
 TEST_F(ColoringPaintingTest, OnlyAPointInThePaintingAreaAndOnTheCanvasPaints) {
   // The canvas's box runs from (354, 32) to (822, 578); the area from (360, 20) to (790, 605).
   struct Case {
