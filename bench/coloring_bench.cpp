@@ -30,8 +30,7 @@ void BM_PaintingStepOf50UnitsAtTheLargestBrush(benchmark::State& state) {
   bool right = true;
   for (auto _ : state) {
     float to = right ? x + 50 : x - 50;
-    RefPtr<Touch> touch(new Touch(0, Vec2(to, 640 - y), Vec2(x, 640 - y), 640));
-    touch->release();
+    RefPtr<Touch> touch = adopt(new Touch(0, Vec2(to, 640 - y), Vec2(x, 640 - y), 640));
     book->onTouchesMoved({touch.get()}, nullptr);
     Engine::get().pool().drain();
     x = to;

@@ -139,9 +139,7 @@ void BM_FrameOfAScrollViewOf23ButtonsBeingDragged(benchmark::State& state) {
   auto finger = [&](TouchPhase phase, Vec2 at) {
     Vec2 view{at.x, height - at.y}, previous{last.x, height - last.y};
     last = at;
-    RefPtr<Touch> touch(new Touch(1, view, previous, height));
-    touch->release();
-    director().queueTouches(phase, {touch});
+    director().queueTouches(phase, {adopt(new Touch(1, view, previous, height))});
   };
   finger(TouchPhase::Began, last);
   director().mainLoop();

@@ -19,7 +19,7 @@
 namespace engine {
 
 struct EngineConfig {
-  Size window{1136, 640};
+  Size window{kDesignWidth, kDesignHeight};
   std::vector<std::string> assetDirs;
   // The writable directory; the settings store keeps its file here.
   std::string writableDir;

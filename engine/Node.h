@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -151,10 +152,11 @@ class Node : public Ref {
   static std::atomic<long> live_;
 };
 
-// Builds a node of type T with its setup; yields nothing when the setup fails.
+// Builds a node of type T with its setup; yields nothing when the memory or the setup fails.
 template <class T, class... Args>
 T* makeNode(Args&&... args) {
-  T* n = new T(std::forward<Args>(args)...);
+  T* n = new (std::nothrow) T(std::forward<Args>(args)...);
+  if (!n) return nullptr;
   if (!n->init()) {
     // What the setup started holds the node: stop it, or the node and its subtree never go.
     n->cleanup();

@@ -39,6 +39,13 @@ class RefPtr {
     std::swap(p_, o.p_);
     return *this;
   }
+  // Takes over the one reference a new object holds, in place of new, then release().
+  static RefPtr adopt(T* p) {
+    RefPtr r;
+    r.p_ = p;
+    return r;
+  }
+
   T* get() const { return p_; }
   T* operator->() const { return p_; }
   T& operator*() const { return *p_; }
@@ -49,5 +56,10 @@ class RefPtr {
  private:
   T* p_ = nullptr;
 };
+
+template <class T>
+RefPtr<T> adopt(T* p) {
+  return RefPtr<T>::adopt(p);
+}
 
 }  // namespace engine

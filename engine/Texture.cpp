@@ -31,11 +31,10 @@ Texture* TextureCache::addImage(const std::string& file) {
       platform.log('W', "engine", (path.empty() ? "missing image " : "not a PNG image ") + file);
     path.clear();
   }
-  auto* texture = new Texture(file, path, size, found);
-  textures_[file] = texture;
-  texture->release();
+  RefPtr<Texture>& texture = textures_[file];
+  texture = adopt(new Texture(file, path, size, found));
   ++loads_;
-  return texture;
+  return texture.get();
 }
 
 void TextureCache::removeAllTextures() {

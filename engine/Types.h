@@ -31,6 +31,11 @@ struct Size {
   bool operator!=(const Size& o) const { return !(*this == o); }
 };
 
+// The size the scenes are laid out in, in design units; a window's design scale is its size
+// over this.
+constexpr float kDesignWidth = 1136;
+constexpr float kDesignHeight = 640;
+
 struct Rect {
   Vec2 origin;
   Size size;

@@ -8,6 +8,9 @@ using engine::Event;
 using engine::Touch;
 using engine::Vec2;
 
+// Read before the setup, which scales from it.
+ActivityScene::ActivityScene() : windowSize(engine::director().getWinSize()) {}
+
 engine::Scene* ActivityScene::newSceneWith(const std::function<engine::Layer*()>& factory) {
   Engine::get().textures().removeAllTextures();
   engine::Layer* layer = factory ? factory() : nullptr;

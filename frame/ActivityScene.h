@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -12,27 +11,19 @@
 #include "engine/Sprite.h"
 
 // The frame every scene class is built on: the factory, the setup order, design scaling
-// from 1136 x 640, the first-touch listener and the back key.
+// from the design size, the first-touch listener and the back key.
 class ActivityScene : public engine::Layer {
  public:
-  static constexpr float kDesignWidth = 1136;
-  static constexpr float kDesignHeight = 640;
+  ActivityScene();
 
-  // The factory of every scene class: value-initialised members, windowSize read before the
-  // setup; yields nothing when the setup fails.
+  static constexpr float kDesignWidth = engine::kDesignWidth;
+  static constexpr float kDesignHeight = engine::kDesignHeight;
+
+  // The factory of every scene class, the engine's node factory: value-initialised members,
+  // windowSize read (by the constructor) before the setup; yields nothing when the setup fails.
   template <class T>
   static T* createLayer() {
-    T* layer = new (std::nothrow) T();
-    if (!layer) return nullptr;
-    layer->windowSize = engine::director().getWinSize();
-    if (!layer->init()) {
-      // What the setup started holds the layer: stop it, or the layer never goes.
-      layer->cleanup();
-      layer->release();
-      return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::makeNode<T>();
   }
 
   // Purges the texture cache, builds a layer and shows it in a new scene: replacing the running

@@ -21,10 +21,6 @@ namespace {
 
 using Kind = Script::Command::Kind;
 
-// The design space every scene lays itself out in; script points are in its units.
-constexpr float kDesignWidth = 1136;
-constexpr float kDesignHeight = 640;
-
 struct Syntax {
   const char* name;
   Kind kind;
@@ -131,8 +127,7 @@ Script::~Script() {
 }
 
 engine::Vec2 Script::designToWindow(engine::Vec2 design) {
-  engine::Size win = engine::director().getWinSize();
-  return {design.x * win.width / kDesignWidth, design.y * win.height / kDesignHeight};
+  return engine::TouchDriver::designToWindow(design, engine::director().getWinSize());
 }
 
 bool Script::load(const std::string& text, const std::string& source) {
@@ -426,20 +421,7 @@ void Script::waitSeconds(double seconds) {
 }
 
 void Script::touch(engine::TouchPhase phase, const Point& p, int id) {
-  engine::Vec2 window = p.window ? p.at : designToWindow(p.at);
-  float height = engine::director().getWinSize().height;
-  // View points have their origin at the top left.
-  engine::Vec2 view(window.x, height - window.y);
-  auto last = fingers_.find(id);
-  engine::Vec2 previous = phase == engine::TouchPhase::Began || last == fingers_.end() ? view : last->second;
-  if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled) {
-    fingers_.erase(id);
-  } else {
-    fingers_[id] = view;
-  }
-  engine::RefPtr<engine::Touch> t(new engine::Touch(id, view, previous, height));
-  t->release();
-  engine::director().queueTouches(phase, {t});
+  touches_.touch(engine::director(), phase, p.window ? p.at : designToWindow(p.at), id);
 }
 
 void Script::key(int code) {

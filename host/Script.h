@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/EventDispatcher.h"
+#include "engine/TouchDriver.h"
 #include "engine/Types.h"
 
 namespace host {
@@ -116,7 +117,7 @@ class Script {
   // Set by a load that succeeded, until its run.
   bool loaded_ = false;
   // Where each finger was last, in view points, for the touches' previous locations.
-  std::map<int, engine::Vec2> fingers_;
+  engine::TouchDriver touches_;
 };
 
 }  // namespace host

@@ -179,7 +179,7 @@ class ReliabilityTest : public WithJava<AppTest> {
     size_t from = transcript.size() > 30 ? transcript.size() - 30 : 0;
     for (size_t i = from; i < transcript.size(); ++i) tail += transcript[i] + "\n";
     return "\nseed " + std::to_string(seed) + " (PLAYROOM_RELIABILITY_SEED), life " + std::to_string(lives) +
-           ", the last script lines:\n" + tail;
+           ", the last script lines:\n" + tail + "the running scene:\n" + tree();
   }
 
   uint32_t seed = 0;

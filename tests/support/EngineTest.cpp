@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "engine/Image.h"
+#include "engine/TreePrinter.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +40,7 @@ void EngineTest::restartEngine(engine::Size w) {
   config.assetDirs = {assetDir};
   config.writableDir = writableDir;
   engine::Engine::start(config).platform().setLogToStderr(false);
+  touches_.clear();
 }
 
 void EngineTest::restartClean(engine::Size w) {
@@ -112,19 +114,12 @@ double EngineTest::now() const { return engine::toSeconds(eng().director().now()
 
 namespace {
 engine::Vec2 toWindow(engine::Vec2 design, engine::Size window) {
-  return {design.x * window.width / 1136.f, design.y * window.height / 640.f};
+  return engine::TouchDriver::designToWindow(design, window);
 }
 }  // namespace
 
 void EngineTest::touch(engine::TouchPhase phase, engine::Vec2 w, int id) {
-  engine::Vec2 view(w.x, window.height - w.y);
-  size_t slot = static_cast<size_t>(id) % lastView_.size();
-  engine::Vec2 previous = phase == engine::TouchPhase::Began ? view : lastView_[slot];
-  lastView_[slot] = view;
-  auto* t = new engine::Touch(id, view, previous, window.height);
-  std::vector<engine::RefPtr<engine::Touch>> touches{engine::RefPtr<engine::Touch>(t)};
-  t->release();
-  eng().director().queueTouches(phase, touches);
+  touches_.touch(eng().director(), phase, w, id);
 }
 
 void EngineTest::press(engine::Vec2 d, int id) { touch(engine::TouchPhase::Began, toWindow(d, window), id); }
@@ -230,6 +225,10 @@ std::vector<std::string> EngineTest::filesOf(const engine::Node* parent) {
     files.push_back(sprite ? sprite->getFile() : child->className());
   }
   return files;
+}
+
+std::string EngineTest::tree(const engine::Node* root) const {
+  return engine::describeTree(root ? root : running());
 }
 
 engine::Rect EngineTest::windowBox(const engine::Node* node) {

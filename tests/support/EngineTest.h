@@ -10,9 +10,11 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/TouchDriver.h"
 
 // A fresh engine per test: a window, an empty writable directory and an asset directory
-// for fixture images. Points are design units (1136 x 640) unless a name says window.
+// for fixture images. Points are design units (engine::kDesignWidth x kDesignHeight) unless a
+// name says window.
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -68,6 +70,8 @@ class EngineTest : public ::testing::Test {
   size_t nodeCount() const;
   // The files of a node's children in drawing order; a child that is no sprite by its class.
   static std::vector<std::string> filesOf(const engine::Node* parent);
+  // The tree from the running scene (or a given root), one line a node: for failure messages.
+  std::string tree(const engine::Node* root = nullptr) const;
 
   // The layer of the running scene, if it is of class T.
   template <class T>
@@ -87,17 +91,17 @@ class EngineTest : public ::testing::Test {
   bool advanceUntil(const std::function<bool()>& done, double limit = 10);
   // A new engine on an empty writable directory, so no setting of an earlier case is left;
   // the pictures stay.
-  void restartClean(engine::Size w = {1136, 640});
+  void restartClean(engine::Size w = {engine::kDesignWidth, engine::kDesignHeight});
 
   engine::Engine& eng() const { return engine::Engine::get(); }
   engine::Settings& settings() const { return eng().settings(); }
 
-  engine::Size window{1136, 640};
+  engine::Size window{engine::kDesignWidth, engine::kDesignHeight};
   std::string assetDir;
   std::string writableDir;
 
  private:
   void touch(engine::TouchPhase phase, engine::Vec2 window, int id);
-  std::vector<engine::Vec2> lastView_ = std::vector<engine::Vec2>(16);
+  engine::TouchDriver touches_;
   std::string root_;
 };
