@@ -5,9 +5,11 @@
 #include "app/MainMenu.h"
 #include "engine/Action.h"
 #include "frame/Globals.h"
+#include "frame/NodeBuilder.h"
 #include "frame/SceneManager.h"
 
 using namespace engine;
+using namespace frame;
 
 namespace {
 
@@ -57,28 +59,18 @@ bool LevelScreen::init() {
   if (!initFrame()) return false;
 
   background = addBackground("Level_Screen_bg.png");
-  chooserTablet = Sprite::create("Level_Screen_Tablet.png");
-  chooserTablet->setScale(minScale);
-  chooserTablet->setPosition(designPoint(568, 310));
-  addChild(chooserTablet, 0);
+  chooserTablet = addSprite(this, {"Level_Screen_Tablet.png", kCentre, designPoint(568, 310), 0, minScale});
   homeButton = addHomeButton();
 
-  prevPageArrow = Sprite::create("Level_Screen_nextprive.png");
-  prevPageArrow->setPosition(-38, 340);
-  prevPageArrow->setFlippedX(true);
-  chooserTablet->addChild(prevPageArrow);
-  nextPageArrow = Sprite::create("Level_Screen_nextprive.png");
-  nextPageArrow->setPosition(920, 340);
-  chooserTablet->addChild(nextPageArrow);
+  prevPageArrow =
+      addSprite(chooserTablet, {"Level_Screen_nextprive.png", kCentre, {-38, 340}, 0, 1, 0, kFlipped});
+  nextPageArrow = addSprite(chooserTablet, {"Level_Screen_nextprive.png", kCentre, {920, 340}});
   nextPageArrow->setTag(1);
 
   for (int i = 0; i < kIconCount; ++i) {
     char file[40];
     std::snprintf(file, sizeof file, "Level_Screen_icon_%d.png", i + 1);
-    gameIcons[i] = Sprite::create(file);
-    gameIcons[i]->setPosition(kIcons[i].place);
-    gameIcons[i]->setVisible(false);
-    chooserTablet->addChild(gameIcons[i]);
+    gameIcons[i] = addSprite(chooserTablet, {file, kCentre, kIcons[i].place, 0, 1, 0, kHidden});
   }
 
   int page = ShowPage(LevelScreen_Status);

@@ -4,8 +4,10 @@
 #include "engine/Action.h"
 #include "frame/Globals.h"
 #include "frame/InterfaceJNI.h"
+#include "frame/NodeBuilder.h"
 
 using namespace engine;
+using namespace frame;
 
 namespace {
 
@@ -116,19 +118,11 @@ bool MainMenu::init() {
 
   background = addBackground("Level_Screen_bg.png");
   for (const TitleSprite& entry : kTitleSprites) {
-    Sprite* sprite = Sprite::create(entry.file);
-    sprite->setAnchorPoint(entry.anchor);
-    sprite->setScale(minScale);
-    if (entry.hasPlace) sprite->setPosition(designPoint(entry.place.x, entry.place.y));
-    addChild(sprite, 0);
-    this->*entry.member = sprite;
+    Vec2 place = entry.hasPlace ? designPoint(entry.place.x, entry.place.y) : Vec2();
+    this->*entry.member = addSprite(this, {entry.file, entry.anchor, place, 0, minScale});
   }
   playButton->setScale(0);
-  fan = Sprite::create("Main_Screen_fan.png");
-  fan->setAnchorPoint(Vec2(0.51f, 0.49f));
-  fan->setPosition(25, 305);
-  fan->setScale(1.0f);
-  cornerPicture->addChild(fan, 0);
+  fan = addSprite(cornerPicture, {"Main_Screen_fan.png", {0.51f, 0.49f}, {25, 305}});
 
   scheduleOnce([this](float) { StarAnimation_1(); }, kStarInterval, "StarAnimation_1");
   Load_All_item_Call();
@@ -164,10 +158,8 @@ void MainMenu::Load_All_item_Call() {
 
 void MainMenu::Animated_All() {
   for (const Shine& shine : kShines) {
-    Sprite* sprite = Sprite::create("Main_Screen_Shine.png");
-    sprite->setPosition(designPoint(shine.place.x, shine.place.y));
-    sprite->setScale(minScale);
-    addChild(sprite, 0);
+    Sprite* sprite = addSprite(
+        this, {"Main_Screen_Shine.png", kCentre, designPoint(shine.place.x, shine.place.y), 0, minScale});
     sprite->runAction(RepeatForever::create(
         after(shine.firstDelay, {ScaleTo::create(0.01f, 0), ScaleTo::create(shine.growTime, minScale),
                                  DelayTime::create(shine.delay)})));

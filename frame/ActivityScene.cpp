@@ -1,6 +1,7 @@
 #include "frame/ActivityScene.h"
 
 #include "engine/Action.h"
+#include "frame/NodeBuilder.h"
 #include "frame/SceneManager.h"
 
 using engine::Engine;
@@ -117,11 +118,9 @@ void ActivityScene::celebrationBurst(Vec2 position, const char* plistFile, const
 void ActivityScene::starBurst(const Star (&stars)[kStarsPerBurst], const std::function<void()>& next,
                               const char* nextKey) {
   for (const Star& star : stars) {
-    engine::Sprite* sprite = engine::Sprite::create(star.file);
-    sprite->setPosition(designPoint(star.place.x, star.place.y));
-    sprite->setScale(0);
+    engine::Sprite* sprite =
+        frame::addSprite(this, {star.file, frame::kCentre, designPoint(star.place.x, star.place.y), 0, 0});
     sprite->setOpacity(star.opacity);
-    addChild(sprite, 0);
     std::vector<engine::Action*> steps;
     if (star.delay > 0) steps.push_back(engine::DelayTime::create(star.delay));
     steps.push_back(
@@ -146,19 +145,15 @@ void ActivityScene::startEntryMusic(const char* track) {
 Vec2 ActivityScene::designPoint(float x, float y) const { return Vec2(x * designScale.x, y * designScale.y); }
 
 engine::Sprite* ActivityScene::addBackground(const char* file, int zOrder) {
-  engine::Sprite* background = engine::Sprite::create(file);
-  background->setPosition(windowSize.width * 0.5f, windowSize.height * 0.5f);
+  engine::Sprite* background = frame::addSprite(
+      this, {file, frame::kCentre, Vec2(windowSize.width * 0.5f, windowSize.height * 0.5f), zOrder});
   background->setScale(designScale.x, designScale.y);
-  addChild(background, zOrder);
   return background;
 }
 
 engine::Sprite* ActivityScene::addHomeButton() {
-  engine::Sprite* button = engine::Sprite::create("Level_Screennext_button.png");
-  button->setPosition(designPoint(60, 580));
-  button->setScale(minScale);
-  addChild(button, 1000);
-  return button;
+  return frame::addSprite(
+      this, {"Level_Screennext_button.png", frame::kCentre, designPoint(60, 580), 1000, minScale});
 }
 
 void ActivityScene::homeButtonPressed(bool stopMusic) {

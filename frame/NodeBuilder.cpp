@@ -3,7 +3,8 @@
 namespace frame {
 
 engine::Sprite* addSprite(engine::Node* parent, const SpriteSpec& spec) {
-  engine::Sprite* sprite = engine::Sprite::create(spec.file);
+  // A sprite without a file is an empty container that shows a picture later.
+  engine::Sprite* sprite = spec.file ? engine::Sprite::create(spec.file) : engine::Sprite::create();
   sprite->setAnchorPoint(spec.anchor);
   sprite->setPosition(spec.position);
   sprite->setScale(spec.scale);

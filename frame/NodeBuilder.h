@@ -22,7 +22,7 @@ const engine::Vec2 kCentre(0.5f, 0.5f);
 const engine::Vec2 kBottomCentre(0.5f, 0.0f);
 
 struct SpriteSpec {
-  const char* file;
+  const char* file;  // null: no picture yet
   engine::Vec2 anchor = kCentre;
   engine::Vec2 position = {};
   int z = 0;

@@ -1,6 +1,7 @@
 // The keyboard's voices, notes and animations: what the keys and taps set going.
 
 #include "frame/Globals.h"
+#include "frame/NodeBuilder.h"
 #include "music/PlayArea.h"
 
 using namespace engine;
@@ -98,12 +99,9 @@ void PlayArea::MusicAnimation() {
   const Instrument& instrument = kInstrumentTable[selectedInstrument - 1];
   for (int k = 1; k <= kFloatingNotes; ++k) {
     const FloatingNote& note = instrument.floatingNotes[k - 1];
-    Sprite* sprite = Sprite::create("Music_" + std::to_string(k) + ".png");
-    sprite->setScale(0.3f * minScale);
-    sprite->setOpacity(255);
-    addChild(sprite, 100);
-    sprite->setVisible(false);
-    sprite->setPosition(designPoint(note.start.x, note.start.y));
+    Sprite* sprite = frame::addSprite(
+        this, {("Music_" + std::to_string(k) + ".png").c_str(), frame::kCentre,
+               designPoint(note.start.x, note.start.y), 100, 0.3f * minScale, 0, frame::kHidden});
     auto* rise = Spawn::create(MoveTo::create(1.3f, designPoint(note.targetX, 720)),
                                ScaleTo::create(1.3f, 0.8f * minScale), FadeOut::create(1.1f));
     // A note goes once it has risen, so bursts do not pile up over a long visit.

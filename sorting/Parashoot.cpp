@@ -18,10 +18,8 @@ bool Parashoot::init() {
   InterfaceJNI::IntertialCall();
 
   background = addBackground("ParashootBg.png");
-  bigObject = engine::Sprite::create("Prsht_Big_obj_2.png");
-  bigObject->setPosition(centredPosition(kDesignCentreX, 210));
-  bigObject->setScale(minScale);
-  addChild(bigObject, 10);
+  bigObject = frame::addSprite(
+      this, {"Prsht_Big_obj_2.png", frame::kCentre, centredPosition(kDesignCentreX, 210), 10, minScale});
   fallHeight = 750;
   buildParachutes();
   buildClouds();
@@ -34,10 +32,7 @@ bool Parashoot::init() {
 
 engine::Label* Parashoot::addPanel(engine::Sprite** panel, const char* file, Vec2 at, const char* text,
                                    float fontSize, Vec2 labelAt) {
-  *panel = engine::Sprite::create(file);
-  (*panel)->setPosition(designPoint(at.x, at.y));
-  (*panel)->setScale(minScale);
-  addChild(*panel, 0);
+  *panel = frame::addSprite(this, {file, frame::kCentre, designPoint(at.x, at.y), 0, minScale});
   return frame::addLabel(
       *panel,
       {text, "ARLRDBD_0.TTF", fontSize, labelAt, {255, 255, 255, 255}, 0, engine::TextHAlignment::CENTER});
@@ -52,11 +47,8 @@ void Parashoot::buildPanels() {
 
   scoreLabel = addPanel(&scorePanel, "Target.png", Vec2(70, 125), "00/05", 35, Vec2(65, 31));
 
-  dragProxy = engine::Sprite::create("Dummy.png");
-  dragProxy->setPosition(designPoint(555, 349));
-  dragProxy->setScale(minScale);
-  dragProxy->setOpacity(0);
-  addChild(dragProxy, 200);
+  dragProxy = frame::addSprite(
+      this, {"Dummy.png", frame::kCentre, designPoint(555, 349), 200, minScale, 0, frame::kInvisible});
 }
 
 Vec2 Parashoot::centredPosition(float x, float y) const {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Action.h"
+#include "frame/NodeBuilder.h"
 #include "frame/SceneManager.h"
 #include "sorting/Parashoot.h"
 
@@ -145,21 +146,12 @@ void Parashoot::openPopup(const char* titleFile, Vec2 titlePosition) {
   popupDimmer = addBackground("BG_CompleteQuestion.png", 550);
   popupDimmer->setOpacity(0);
 
-  popupBoard = engine::Sprite::create("Level_Alert_Task.png");
-  popupBoard->setPosition(designPoint(568, 375));
-  popupBoard->setScale(0);
-  addChild(popupBoard, 551);
-
-  popupCircle = engine::Sprite::create("PopupCircle.png");
-  popupCircle->setPosition(255, 150);
-  popupCircle->setScale(0.7f);
-  popupBoard->addChild(popupCircle, -1);
+  popupBoard =
+      frame::addSprite(this, {"Level_Alert_Task.png", frame::kCentre, designPoint(568, 375), 551, 0});
+  popupCircle = frame::addSprite(popupBoard, {"PopupCircle.png", frame::kCentre, {255, 150}, -1, 0.7f});
   popupCircle->runAction(engine::RepeatForever::create(engine::RotateBy::create(5, 360)));
 
-  popupTitle = engine::Sprite::create(titleFile);
-  popupTitle->setPosition(titlePosition);
-  popupTitle->setScale(1);
-  popupBoard->addChild(popupTitle);
+  popupTitle = frame::addSprite(popupBoard, {titleFile, frame::kCentre, titlePosition});
 }
 
 // The steps after the board has started to grow: the dimmer fades in, the title pulses, and
@@ -175,10 +167,7 @@ void Parashoot::showPopup() {
 void Parashoot::GameOverPopup(float) {
   openPopup("time_out.png", Vec2(255, 72));
 
-  popupClock = engine::Sprite::create("Level_timer.png");
-  popupClock->setPosition(251, 208);
-  popupClock->setScale(1);
-  popupBoard->addChild(popupClock);
+  popupClock = frame::addSprite(popupBoard, {"Level_timer.png", frame::kCentre, {251, 208}});
   std::vector<engine::Action*> ring{DelayTime::create(1.45f), ScaleTo::create(0.35f, 1.2f),
                                     ScaleTo::create(0.35f, 1)};
   for (int i = 0; i < 18; ++i) ring.push_back(RotateTo::create(0.5f, i % 2 == 0 ? -10 : 10));
@@ -205,16 +194,10 @@ void Parashoot::LevelCmpltPopup(float) {
   };
   const StarPlace stars[3] = {{Vec2(166, 179), -38}, {Vec2(258, 230), 0}, {Vec2(350, 172), 39}};
   for (int i = 0; i < 3; ++i) {
-    blankStars[i] = engine::Sprite::create("blank_star.png");
-    blankStars[i]->setPosition(stars[i].position);
-    blankStars[i]->setRotation(stars[i].angle);
-    blankStars[i]->setScale(1);
-    popupBoard->addChild(blankStars[i], 1);
-    levelStars[i] = engine::Sprite::create("Level_star.png");
-    levelStars[i]->setPosition(stars[i].position);
-    levelStars[i]->setRotation(stars[i].angle);
-    levelStars[i]->setScale(0);
-    popupBoard->addChild(levelStars[i], 2);
+    blankStars[i] = frame::addSprite(
+        popupBoard, {"blank_star.png", frame::kCentre, stars[i].position, 1, 1, stars[i].angle});
+    levelStars[i] = frame::addSprite(
+        popupBoard, {"Level_star.png", frame::kCentre, stars[i].position, 2, 0, stars[i].angle});
   }
   // Two of the three stars fill in, each with its chime.
   const float fillDelays[2] = {0.5f, 0.9f};

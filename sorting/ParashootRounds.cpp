@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Action.h"
+#include "frame/NodeBuilder.h"
 #include "frame/Praise.h"
 #include "sorting/Parashoot.h"
 
@@ -107,18 +108,11 @@ void Parashoot::buildParachutes() {
   const int firstTypes[kSlots] = {4, 1, 2, 3};
   for (int column = 1; column <= kSlots; ++column) {
     int slot = slotInColumn(column, 2);
-    engine::Sprite* parachute = engine::Sprite::create("New_perachut.png");
-    parachute->setScale(minScale);
-    parachute->setAnchorPoint(Vec2(0.5f, 1));
-    parachute->setPosition(columnStart(column));
-    addChild(parachute, 1);
-    silhouettes[slot] = engine::Sprite::create();
-    silhouettes[slot]->setPosition(110, 83);
-    parachute->addChild(silhouettes[slot], 2);
-    revealedObjects[slot] = engine::Sprite::create();
-    revealedObjects[slot]->setPosition(110, 83);
-    revealedObjects[slot]->setVisible(false);
-    parachute->addChild(revealedObjects[slot], 3);
+    engine::Sprite* parachute =
+        frame::addSprite(this, {"New_perachut.png", {0.5f, 1}, columnStart(column), 1, minScale});
+    silhouettes[slot] = frame::addSprite(parachute, {nullptr, frame::kCentre, {110, 83}, 2});
+    revealedObjects[slot] =
+        frame::addSprite(parachute, {nullptr, frame::kCentre, {110, 83}, 3, 1, 0, frame::kHidden});
     parachutes[slot] = parachute;
     showSlotType(slot, firstTypes[slot]);
   }
@@ -236,10 +230,8 @@ float Parashoot::cloudHeight(int cloud) const {
 
 void Parashoot::buildClouds() {
   for (int cloud = 1; cloud <= kClouds; ++cloud) {
-    engine::Sprite* sprite = engine::Sprite::create("Prsht_cloud_" + std::to_string(cloud) + ".png");
-    sprite->setScale(minScale);
-    addChild(sprite, 0);
-    clouds[cloud - 1] = sprite;
+    clouds[cloud - 1] = frame::addSprite(
+        this, {("Prsht_cloud_" + std::to_string(cloud) + ".png").c_str(), frame::kCentre, {}, 0, minScale});
   }
   cloudLift = 212;
   for (int cloud = 1; cloud <= kClouds; ++cloud) {

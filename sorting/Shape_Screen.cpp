@@ -1,10 +1,12 @@
 #include "sorting/Shape_Screen.h"
 
 #include "engine/Engine.h"
+#include "frame/NodeBuilder.h"
 #include "frame/RandomPick.h"
 #include "frame/SceneManager.h"
 
 using namespace engine;
+using namespace frame;
 
 namespace {
 
@@ -102,20 +104,12 @@ void Shape_Screen::buildNodes() {
   const char* const shadowPlaceholders[3] = {"ShapeScreen_OBJ_1_S.png", "ShapeScreen_OBJ_2_S.png",
                                              "ShapeScreen_OBJ_3_S.png"};
   for (int k = 0; k < 3; ++k) {
-    objectShadow[k] = Sprite::create(shadowPlaceholders[k]);
-    objectShadow[k]->setAnchorPoint(Vec2(0.5f, 0));
-    objectShadow[k]->setScale(minScale);
-    addChild(objectShadow[k], 0);
+    objectShadow[k] = addSprite(this, {shadowPlaceholders[k], kBottomCentre, {}, 0, minScale});
   }
   for (int k = 0; k < 3; ++k) {
-    shapeFrame[k] = Sprite::create("ShapeScreen_Frame.png");
-    shapeFrame[k]->setAnchorPoint(Vec2(0.5f, 1));
-    shapeFrame[k]->setScale(minScale);
-    shapeFrame[k]->setPosition(designPoint(kFrameX[k], 600));
-    addChild(shapeFrame[k], 0);
-    frameOutline[k] = Sprite::create(placeholders.outline[k]);
-    frameOutline[k]->setPosition(130, 130);
-    shapeFrame[k]->addChild(frameOutline[k]);
+    shapeFrame[k] =
+        addSprite(this, {"ShapeScreen_Frame.png", {0.5f, 1}, designPoint(kFrameX[k], 600), 0, minScale});
+    frameOutline[k] = addSprite(shapeFrame[k], {placeholders.outline[k], kCentre, {130, 130}});
   }
   for (int k = 0; k < 3; ++k) {
     dropMarker[k] = addHitBox("ShapeScreen_Shape_7.png", 0.25f * minScale, 100, designPoint(kFrameX[k], 440));
@@ -123,17 +117,12 @@ void Shape_Screen::buildNodes() {
   dragProxy = addHitBox("ShapeScreen_Shape_7.png", 0.25f * minScale, 100, designPoint(320150, 775));
 
   for (int k = 0; k < 3; ++k) {
-    shapeObject[k] = Sprite::create(placeholders.object[k]);
-    shapeObject[k]->setScale(minScale);
-    shapeObject[k]->setAnchorPoint(Vec2(0.5f, 0));
-    shapeObject[k]->setPosition(designPoint(placeholders.place[k].x, placeholders.place[k].y));
-    addChild(shapeObject[k], 0);
+    shapeObject[k] =
+        addSprite(this, {placeholders.object[k], kBottomCentre,
+                         designPoint(placeholders.place[k].x, placeholders.place[k].y), 0, minScale});
   }
-  dragCopy = Sprite::create("ShapeScreen_OBJ_9.png");
-  dragCopy->setScale(minScale);
-  dragCopy->setVisible(false);
-  dragCopy->setPosition(designPoint(515, 18535));
-  addChild(dragCopy, 0);
+  dragCopy =
+      addSprite(this, {"ShapeScreen_OBJ_9.png", kCentre, designPoint(515, 18535), 0, minScale, 0, kHidden});
 }
 
 void Shape_Screen::Call_Random_Shape() {

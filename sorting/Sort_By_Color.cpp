@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "frame/NodeBuilder.h"
 #include "frame/RandomPick.h"
 #include "frame/SceneManager.h"
 
 using namespace engine;
+using namespace frame;
 
 namespace {
 
@@ -123,30 +125,17 @@ bool Sort_By_Color::init() {
 void Sort_By_Color::buildBoxes() {
   Sprite* stand = addStretched("Sorting_Screen_Stand.png", 568, 70, 0);
   for (int k = 0; k < 3; ++k) {
-    boxBack[k] = Sprite::create(kBoxes[k].back);
-    boxBack[k]->setAnchorPoint(Vec2(0.5f, 0));
-    boxBack[k]->setScale(minScale);
-    addChild(boxBack[k], 1);
-    boxFront[k] = Sprite::create(kBoxes[k].front);
-    boxFront[k]->setPosition(96, 78);
-    boxBack[k]->addChild(boxFront[k], 10);
-    boxBack[k]->setPosition(stand->getPositionX() + kBoxes[k].offset * minScale,
-                            stand->getPositionY() + 15 * minScale);
+    Vec2 onStand(stand->getPositionX() + kBoxes[k].offset * minScale, stand->getPositionY() + 15 * minScale);
+    boxBack[k] = addSprite(this, {kBoxes[k].back, kBottomCentre, onStand, 1, minScale});
+    boxFront[k] = addSprite(boxBack[k], {kBoxes[k].front, kCentre, {96, 78}, 10});
   }
   boxBack[0]->setTag(1);
 }
 
 void Sort_By_Color::buildTray() {
-  Sprite* panel = Sprite::create("Sorting_Screen_panel.png");
-  panel->setScale(minScale);
-  panel->setPosition(designPoint(568, 395));
-  addChild(panel, 0);
-
-  dragCopy = Sprite::create("Sorting_Screen_object_1_1.png");
-  dragCopy->setScale(minScale);
-  dragCopy->setPosition(designPoint(3200, 835));
-  dragCopy->setVisible(false);
-  addChild(dragCopy, 5);
+  Sprite* panel = addSprite(this, {"Sorting_Screen_panel.png", kCentre, designPoint(568, 395), 0, minScale});
+  dragCopy = addSprite(
+      this, {"Sorting_Screen_object_1_1.png", kCentre, designPoint(3200, 835), 5, minScale, 0, kHidden});
 
   float rowY = panel->getPositionY() + 125 * minScale;
   traySlots[kLeft] = Vec2(panel->getPositionX() - 230 * minScale, rowY);
@@ -154,24 +143,16 @@ void Sort_By_Color::buildTray() {
   traySlots[kRight] = Vec2(panel->getPositionX() + 230 * minScale, rowY);
   for (int e = 0; e < 6; ++e) {
     const TrayStart& start = kTrayStarts[e];
-    trayObject[e] = Sprite::create(start.placeholder);
+    trayObject[e] = addSprite(this, {start.placeholder, kCentre, traySlots[start.slot], 0, minScale, 0,
+                                     start.shown ? 0u : kHidden});
     trayObject[e]->setTag(start.placeholderTag);
-    trayObject[e]->setScale(minScale);
-    trayObject[e]->setPosition(traySlots[start.slot]);
-    trayObject[e]->setVisible(start.shown);
-    addChild(trayObject[e], 0);
   }
 
   for (int k = 0; k < 3; ++k) {
     for (int v = 0; v < kVariants; ++v) {
       const BoxContent& content = kBoxContents[k][v];
-      Sprite* sprite = Sprite::create(objectPicture(k + 1, v + 1));
-      sprite->setScale(0.6f);
-      sprite->setRotation(content.rotation);
-      sprite->setPosition(content.position);
-      sprite->setVisible(false);
-      boxBack[k]->addChild(sprite, 0);
-      boxContents[k][v] = sprite;
+      boxContents[k][v] = addSprite(boxBack[k], {objectPicture(k + 1, v + 1).c_str(), kCentre,
+                                                 content.position, 0, 0.6f, content.rotation, kHidden});
     }
   }
   for (int k = 0; k < 3; ++k) {

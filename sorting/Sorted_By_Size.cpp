@@ -1,6 +1,7 @@
 #include "sorting/Sorted_By_Size.h"
 
 #include "engine/Engine.h"
+#include "frame/NodeBuilder.h"
 #include "frame/SceneManager.h"
 
 using namespace engine;
@@ -221,11 +222,7 @@ bool Sorted_By_Size::init() {
 bool Sorted_By_Size::fishTheme() const { return sizeTheme == kFish; }
 
 Sprite* Sorted_By_Size::addThemeSprite(const char* file, float scale, int zOrder) {
-  Sprite* sprite = Sprite::create(file);
-  sprite->setScale(scale * minScale);
-  sprite->setAnchorPoint(Vec2(0.5f, 0));
-  addChild(sprite, zOrder);
-  return sprite;
+  return frame::addSprite(this, {file, frame::kBottomCentre, {}, zOrder, scale * minScale});
 }
 
 void Sorted_By_Size::buildFishTank() {

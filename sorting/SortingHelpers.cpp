@@ -1,6 +1,7 @@
 #include "sorting/SortingHelpers.h"
 
 #include "engine/Engine.h"
+#include "frame/NodeBuilder.h"
 #include "frame/Praise.h"
 
 using engine::Engine;
@@ -33,20 +34,13 @@ bool SortingScene::initSortingFrame() {
 }
 
 Sprite* SortingScene::addStretched(const char* file, float x, float y, int zOrder) {
-  Sprite* sprite = Sprite::create(file);
+  Sprite* sprite = frame::addSprite(this, {file, frame::kCentre, designPoint(x, y), zOrder});
   sprite->setScale(designScale.x, designScale.y);
-  sprite->setPosition(designPoint(x, y));
-  addChild(sprite, zOrder);
   return sprite;
 }
 
 Sprite* SortingScene::addHitBox(const char* file, float scale, int zOrder, Vec2 position) {
-  Sprite* box = Sprite::create(file);
-  box->setScale(scale);
-  box->setPosition(position);
-  box->setOpacity(0);
-  addChild(box, zOrder);
-  return box;
+  return frame::addSprite(this, {file, frame::kCentre, position, zOrder, scale, 0, frame::kInvisible});
 }
 
 void SortingScene::grabPulse(Node* node, float scale) {
