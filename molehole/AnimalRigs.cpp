@@ -225,20 +225,20 @@ using namespace molehole;
 
 Sprite* MoleHoleScreen::rigPart(int hole, int kind, int slot) const {
   if (hole < 1 || hole > kHoles || kind < 1 || kind > kKinds || slot < 0 || slot >= kRigParts) return nullptr;
-  return rigTable[hole - 1][kind - 1][slot];
+  return holeAt(hole).rigs[kind - 1][slot];
 }
 
 void MoleHoleScreen::clearHole(int hole) {
-  Sprite* anchor = holeAnchor[hole - 1];
+  Sprite* anchor = holeAt(hole).holeAnchor;
   anchor->stopAllActions();
   anchor->removeAllChildren();
   // The hand carriers stand on the lawn, out of the anchor's reach: they go with their rigs.
   for (int kind : {kBlueMole, kPinkMole}) {
     if (Sprite* carrier = rigPart(hole, kind, Mole::HandCarrier)) carrier->removeFromParent();
   }
-  for (auto& row : rigTable[hole - 1])
+  for (auto& row : holeAt(hole).rigs)
     for (Sprite*& part : row) part = nullptr;
-  hitCircle[hole - 1] = nullptr;
+  holeAt(hole).hitCircle = nullptr;
 }
 
 void MoleHoleScreen::Load_All_Animal(int hole) {
@@ -251,16 +251,16 @@ void MoleHoleScreen::Load_All_Animal(int hole) {
   rigPart(hole, kPinkMole, Mole::HandCarrier)->setVisible(false);
 
   Sprite* circle =
-      addSprite(holeAnchor[hole - 1], {"MoleHoleGame_Circle_3.png", kCentre, {}, 100, 1, 10, kHidden});
+      addSprite(holeAt(hole).holeAnchor, {"MoleHoleGame_Circle_3.png", kCentre, {}, 100, 1, 10, kHidden});
   circle->runAction(RepeatForever::create(
       Animate::create({"MoleHoleGame_Circle_3_3.png", "MoleHoleGame_Circle_3.png"}, 0.15f)));
-  hitCircle[hole - 1] = circle;
+  holeAt(hole).hitCircle = circle;
 }
 
 void MoleHoleScreen::buildRig(int hole, int kind) {
   const RigTable table = rigTableOf(kind);
   const HoleRigPlaces& places = holeRigPlaces(hole);
-  Sprite** row = rigTable[hole - 1][kind - 1];
+  Sprite** row = holeAt(hole).rigs[kind - 1];
   const bool pink = kind == kPinkMole;
   for (int i = 0; i < table.count; ++i) {
     const RigPart& part = table.parts[i];
@@ -269,7 +269,7 @@ void MoleHoleScreen::buildRig(int hole, int kind) {
     Node* parent = nullptr;
     if (part.parent == kOnAnchor) {
       // The base: the silhouettes stand by hole, the mole bodies at the scale just stored.
-      parent = holeAnchor[hole - 1];
+      parent = holeAt(hole).holeAnchor;
       if (kind == kBear) spec.position = places.bearBase;
       if (kind == kPanda) spec.position = places.pandaBase;
       if (kind == kBlueMole || kind == kPinkMole) spec.scale = moleScale;

@@ -115,16 +115,16 @@ int MoleHoleScreen::drawKind(std::vector<int>* bag) {
 }
 
 void MoleHoleScreen::Animal_Random(int hole) {
-  int kind = drawKind(&kindBag[hole - 1]);
-  holeAnchor[hole - 1]->setTag(kind);
+  int kind = drawKind(&holeAt(hole).kindBag);
+  holeAt(hole).holeAnchor->setTag(kind);
   Call_Reset_Value(hole, kind);
   for (int k = kBear; k <= kPinkMole; ++k) rigBase(hole, k)->setVisible(k == kind);
   rigPart(hole, kBlueMole, Mole::HandCarrier)->setVisible(kind == kBlueMole);
   rigPart(hole, kPinkMole, Mole::HandCarrier)->setVisible(kind == kPinkMole);
-  holeKind[hole - 1] = kind;
+  holeAt(hole).holeKind = kind;
   Animale_Call(hole);
 
-  Sprite* circle = hitCircle[hole - 1];
+  Sprite* circle = holeAt(hole).hitCircle;
   if (rigBase(hole, kBear)->isVisible()) {
     circle->setPosition(100, 180);
     circle->setScale(0.85f);
@@ -140,7 +140,7 @@ void MoleHoleScreen::Animal_Random(int hole) {
 void MoleHoleScreen::Call_Reset_Value(int hole, int kind) {
   if (hole < 1 || hole > kHoles || kind < 1 || kind > kKinds) return;
   auto part = [&](int slot) { return rigPart(hole, kind, slot); };
-  Sprite* circle = hitCircle[hole - 1];
+  Sprite* circle = holeAt(hole).hitCircle;
   switch (kind) {
     case kBear:
       poseFace(hole, kind, false);
@@ -196,7 +196,7 @@ void MoleHoleScreen::poseMole(int hole, int kind, bool hurt) {
 }
 
 void MoleHoleScreen::Animale_Call(int hole) {
-  int kind = holeKind[hole - 1];
+  int kind = holeAt(hole).holeKind;
   Sprite* base = rigBase(hole, kind);
   if (!base) return;
   switch (base->getTag()) {
@@ -250,7 +250,7 @@ void MoleHoleScreen::restartMoleLoops(int hole, int kind) {
   auto part = [&](int slot) { return rigPart(hole, kind, slot); };
   part(Mole::Hat)->setVisible(true);
   part(Mole::Hat)->setPosition(310, 625);
-  hitCircle[hole - 1]->setVisible(false);
+  holeAt(hole).hitCircle->setVisible(false);
   part(Mole::Eyeballs)->setPosition(294, 480);
   poseEars(part(Mole::LeftEar), part(Mole::RightEar), kMoleFaces[0]);
   part(Mole::LeftEar)->runAction(earWiggle(25, 1));
@@ -297,7 +297,7 @@ void MoleHoleScreen::Hit_Animal_Call(int n) {
   if (n < 1 || n > kHoles * kKinds) return;
   const int hole = (n - 1) / kKinds + 1, kind = (n - 1) % kKinds + 1;
   auto part = [&](int slot) { return rigPart(hole, kind, slot); };
-  Sprite* circle = hitCircle[hole - 1];
+  Sprite* circle = holeAt(hole).hitCircle;
   switch (kind) {
     case kBear:
       for (int slot : {Bear::Head, Bear::LeftHand, Bear::RightHand, Bear::Face, Bear::Goggles, Bear::Eyelids,

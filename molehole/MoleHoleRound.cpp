@@ -116,7 +116,7 @@ void MoleHoleScreen::resultPopupTouched(Vec2 location) {
 
 void MoleHoleScreen::whackTest(Vec2 location) {
   for (int hole : kWhackOrder) {
-    Vec2 point = holeAnchor[hole - 1]->convertToNodeSpace(location);
+    Vec2 point = holeAt(hole).holeAnchor->convertToNodeSpace(location);
     for (int kind = kBear; kind <= kPinkMole; ++kind) {
       Sprite* base = rigBase(hole, kind);
       if (base && base->getTag() == kUp && base->isVisible() && hits(base, point)) {
@@ -129,7 +129,7 @@ void MoleHoleScreen::whackTest(Vec2 location) {
 
 void MoleHoleScreen::rigHit(int hole, int kind) {
   Sprite* base = rigBase(hole, kind);
-  int kindInHole = holeAnchor[hole - 1]->getTag();
+  int kindInHole = holeAt(hole).holeAnchor->getTag();
   base->setTag(kDown);
   bool right = kindInHole == targetKind;
   if (right) {
@@ -148,12 +148,12 @@ void MoleHoleScreen::rigHit(int hole, int kind) {
                          DelayTime::create(0.1f), Hide::create()));
   }
 
-  Sprite* swing = hammer[hole - 1];
+  Sprite* swing = holeAt(hole).hammer;
   swing->setVisible(true);
   swing->runAction(Sequence::create(RotateBy::create(0.2f, -30), soundStep("MoleHoleGame_Mouse_OnHead.mp3"),
                                     RotateBy::create(0.2f, 30), DelayTime::create(0.25f), Hide::create()));
 
-  hitCircle[hole - 1]->runAction(
+  holeAt(hole).hitCircle->runAction(
       Sequence::create(DelayTime::create(0.2f), Show::create(), DelayTime::create(1.0f), Hide::create()));
 
   const float s = kind == kBear || kind == kPanda ? kSilhouetteScale : moleScale;

@@ -100,14 +100,14 @@ void MoleHoleScreen::makeBoard() {
   lawnBoard = addSprite(boardFrame, {"MoleHole_Screen_Tablet.png", kCentre, {441, 340}});
   for (const LawnPart& part : kLawnParts) {
     Sprite* sprite = addSprite(lawnBoard, part.sprite);
-    if (part.anchorOf) holeAnchor[part.anchorOf - 1] = sprite;
+    if (part.anchorOf) holeAt(part.anchorOf).holeAnchor = sprite;
   }
   makeClockPanel();
   makeTargetPanel();
   for (int hole = 0; hole < kHoles; ++hole)
-    hammer[hole] =
+    holes[hole].hammer =
         addSprite(lawnBoard, {"MoleHoleGame_hammer.png", {0.95f, 0.05f}, kHammerPlaces[hole], 105, 0.7f});
-  for (Sprite* h : hammer) h->setVisible(false);
+  for (Hole& h : holes) h.hammer->setVisible(false);
 }
 
 void MoleHoleScreen::makeClockPanel() {

@@ -63,7 +63,23 @@ class MoleHoleScreen : public ActivityScene {
   engine::Sprite* rigPart(int hole, int kind, int slot) const;
   engine::Sprite* rigBase(int hole, int kind) const { return rigPart(hole, kind, 0); }
 
+  // One hole: its anchor on the lawn, the hammer that swings over it, the hit circle of the
+  // animal up in it, the kind in it, the no-repeat bag its kinds come from, and its rigs' parts
+  // by kind and slot.
+  struct Hole {
+    engine::Sprite* holeAnchor = nullptr;
+    engine::Sprite* hammer = nullptr;
+    engine::Sprite* hitCircle = nullptr;
+    int holeKind = 0;
+    std::vector<int> kindBag;
+    engine::Sprite* rigs[kKinds][kRigParts] = {};
+  };
+  // Hole 1..4.
+  Hole& holeAt(int hole) { return holes[hole - 1]; }
+  const Hole& holeAt(int hole) const { return holes[hole - 1]; }
+
   // --- state
+  Hole holes[kHoles];
   int hitCount = 0;
   int hitsNeeded = 0;
   int secondsLeft = 0;
@@ -71,13 +87,9 @@ class MoleHoleScreen : public ActivityScene {
   int gameResult = -1;
   int targetKind = -1;
   std::vector<int> targetBag;
-  std::vector<int> kindBag[kHoles];
-  int holeKind[kHoles] = {};
   int popDelay = 1;
   float moleScale = 0;
   engine::Vec2 moleRestPosition;
-  engine::Sprite* rigTable[kHoles][kKinds][kRigParts] = {};
-  engine::Sprite* hitCircle[kHoles] = {};
 
   // --- nodes on the layer
   engine::Sprite* backdrop = nullptr;
@@ -93,7 +105,6 @@ class MoleHoleScreen : public ActivityScene {
   engine::Sprite* targetPicture = nullptr;
   // the board's
   engine::Sprite* lawnBoard = nullptr;
-  engine::Sprite* holeAnchor[kHoles] = {};
   engine::Sprite* clockPanel = nullptr;
   engine::Sprite* clockFace = nullptr;
   engine::Label* clockLabel = nullptr;
@@ -101,7 +112,6 @@ class MoleHoleScreen : public ActivityScene {
   engine::Sprite* targetFace = nullptr;
   engine::Label* hitsLabel = nullptr;
   engine::Label* goalLabel = nullptr;
-  engine::Sprite* hammer[kHoles] = {};
   // the result popup's
   engine::Sprite* resultAnimal = nullptr;
   engine::Sprite* resultTitle = nullptr;

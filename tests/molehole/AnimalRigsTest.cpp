@@ -45,10 +45,10 @@ TEST_F(AnimalRigsTest, AfterABuildEveryAnimalWaitsHiddenInItsHole) {
     EXPECT_EQ(keptParts(game, hole, MoleHoleScreen::kPanda), 17);
     EXPECT_EQ(keptParts(game, hole, MoleHoleScreen::kBlueMole), 14);
     EXPECT_EQ(keptParts(game, hole, MoleHoleScreen::kPinkMole), 14);
-    EXPECT_EQ(game->holeAnchor[hole - 1]->getChildrenCount(), 5u);
+    EXPECT_EQ(game->holeAt(hole).holeAnchor->getChildrenCount(), 5u);
     for (int kind = 1; kind <= 4; ++kind) {
       Sprite* base = game->rigBase(hole, kind);
-      EXPECT_EQ(base->getParent(), game->holeAnchor[hole - 1]);
+      EXPECT_EQ(base->getParent(), game->holeAt(hole).holeAnchor);
       EXPECT_EQ(base->getTag(), MoleHoleScreen::kDown);
       EXPECT_FALSE(base->isVisible());
       EXPECT_EQ(base->getAnchorPoint(), Vec2(0.5f, 0));
@@ -72,7 +72,7 @@ TEST_F(AnimalRigsTest, AfterABuildEveryAnimalWaitsHiddenInItsHole) {
       EXPECT_FALSE(game->rigPart(hole, kind, Mole::LeftHand)->isVisible());
       EXPECT_FALSE(game->rigPart(hole, kind, Mole::RightHand)->isVisible());
     }
-    Sprite* circle = game->hitCircle[hole - 1];
+    Sprite* circle = game->holeAt(hole).hitCircle;
     EXPECT_EQ(circle->getFile(), "MoleHoleGame_Circle_3.png");
     EXPECT_EQ(circle->getLocalZOrder(), 100);
     EXPECT_EQ(circle->getRotation(), 10);
@@ -140,7 +140,7 @@ TEST_F(AnimalRigsTest, IdleLoopsRunFromTheBuildAndReturnToTheBuiltPose) {
   oneFrameBefore(kFirstDraw);
   const double built = kFirstDraw;
   frame();
-  ASSERT_EQ(game->holeKind[0], MoleHoleScreen::kPanda);
+  ASSERT_EQ(game->holes[0].holeKind, MoleHoleScreen::kPanda);
   Sprite* bearLids = game->rigPart(1, MoleHoleScreen::kBear, Bear::Eyelids);
   Sprite* moleLids = game->rigPart(1, MoleHoleScreen::kBlueMole, Mole::Eyelids);
   Sprite* pandaMouth = game->rigPart(2, MoleHoleScreen::kPanda, Panda::Mouth);
@@ -194,7 +194,7 @@ TEST_F(AnimalRigsTest, EveryRoundBuildsTheRigsAnewWithoutPilingUpCarriers) {
     ASSERT_TRUE(advanceUntil([&] { return game->touchListener->isEnabled(); }));
     EXPECT_EQ(handCarriers(game).size(), 8u);
     EXPECT_EQ(game->lawnBoard->getChildrenCount(), 20u + 8u);
-    for (int hole = 1; hole <= 4; ++hole) EXPECT_EQ(game->holeAnchor[hole - 1]->getChildrenCount(), 5u);
+    for (int hole = 1; hole <= 4; ++hole) EXPECT_EQ(game->holeAt(hole).holeAnchor->getChildrenCount(), 5u);
     for (Sprite* carrier : handCarriers(game)) {
       bool current = false;
       for (int hole = 1; hole <= 4; ++hole)

@@ -24,7 +24,7 @@ class HoleCycleTest : public MoleHoleTest {
   }
   std::vector<size_t> bagSizes(MoleHoleScreen* game) {
     std::vector<size_t> out;
-    for (const auto& bag : game->kindBag) out.push_back(bag.size());
+    for (const auto& h : game->holes) out.push_back(h.kindBag.size());
     return out;
   }
 };
@@ -40,8 +40,8 @@ TEST_F(HoleCycleTest, OneAppearanceRisesSpeaksStaysAndGoesDownOnTime) {
   advanceTo(d);
   EXPECT_EQ(phases(game), (Phases{2, 2, 2, 2}));
   for (int hole = 1; hole <= 4; ++hole) {
-    EXPECT_EQ(game->holeKind[hole - 1], hole);
-    EXPECT_EQ(game->holeAnchor[hole - 1]->getTag(), hole);
+    EXPECT_EQ(game->holeAt(hole).holeKind, hole);
+    EXPECT_EQ(game->holeAt(hole).holeAnchor->getTag(), hole);
     EXPECT_EQ(visibleBase(game, hole), game->rigBase(hole, hole));
   }
   EXPECT_TRUE(game->rigPart(3, MoleHoleScreen::kBlueMole, Mole::HandCarrier)->isVisible());
@@ -49,11 +49,11 @@ TEST_F(HoleCycleTest, OneAppearanceRisesSpeaksStaysAndGoesDownOnTime) {
   EXPECT_FALSE(game->rigPart(4, MoleHoleScreen::kBlueMole, Mole::HandCarrier)->isVisible());
   // The silhouettes start low and flat; the hit circles wait by the drawn kind.
   Sprite* bear = game->rigBase(1, MoleHoleScreen::kBear);
-  EXPECT_EQ(game->hitCircle[0]->getPosition(), Vec2(100, 180));
-  EXPECT_EQ(game->hitCircle[0]->getScale(), 0.85f);
-  EXPECT_EQ(game->hitCircle[1]->getPosition(), Vec2(110, 170));
-  EXPECT_EQ(game->hitCircle[2]->getPosition(), Vec2(100, 160));
-  EXPECT_EQ(game->hitCircle[3]->getScale(), 0.7f);
+  EXPECT_EQ(game->holes[0].hitCircle->getPosition(), Vec2(100, 180));
+  EXPECT_EQ(game->holes[0].hitCircle->getScale(), 0.85f);
+  EXPECT_EQ(game->holes[1].hitCircle->getPosition(), Vec2(110, 170));
+  EXPECT_EQ(game->holes[2].hitCircle->getPosition(), Vec2(100, 160));
+  EXPECT_EQ(game->holes[3].hitCircle->getScale(), 0.7f);
   Sprite* hat = game->rigPart(3, MoleHoleScreen::kBlueMole, Mole::Hat);
   EXPECT_TRUE(hat->isShown());
   EXPECT_EQ(hat->getPosition(), Vec2(310, 625));
@@ -120,7 +120,7 @@ TEST_F(HoleCycleTest, AnAnimalCanBeHitFromItsVoiceUntilItStartsGoingDown) {
     pressWindow(at);
     frame();
     releaseWindow(at);
-    return game->hammer[hole - 1]->isVisible();
+    return game->holeAt(hole).hammer->isVisible();
   };
   EXPECT_FALSE(touchAt(d + 0.3, 1));
   EXPECT_TRUE(touchAt(d + 0.3 + 1.0 / 60, 2));
@@ -136,21 +136,21 @@ TEST_F(HoleCycleTest, DrawsComeFromOneStreamInEventOrderAndARiseClearsOnlyItsOwn
                                    kind(2), kind(3), kind(1),                    // hole 2 redraws, hole 4
                                    kind(3), kind(4)});                           // holes 1 and 3
   advanceTo(5.25);
-  EXPECT_EQ(game->holeKind[1], MoleHoleScreen::kBlueMole);
+  EXPECT_EQ(game->holes[1].holeKind, MoleHoleScreen::kBlueMole);
   // Hole 4 drew the pink mole again first, which its bag refused.
-  EXPECT_EQ(game->holeKind[3], MoleHoleScreen::kBear);
-  EXPECT_EQ(game->kindBag[3], (std::vector<int>{4, 1}));
+  EXPECT_EQ(game->holes[3].holeKind, MoleHoleScreen::kBear);
+  EXPECT_EQ(game->holes[3].kindBag, (std::vector<int>{4, 1}));
 
   ASSERT_TRUE(advanceUntil([&] { return phase(game, 4) == MoleHoleScreen::kUp; }));
   whack(game, 4);
   EXPECT_EQ(game->hitCount, 1);
   advance(0.25);
-  EXPECT_TRUE(game->hitCircle[3]->isVisible());
+  EXPECT_TRUE(game->holes[3].hitCircle->isVisible());
   advanceTo(6.25);
-  EXPECT_EQ(game->holeKind[0], MoleHoleScreen::kBlueMole);
-  EXPECT_EQ(game->holeKind[2], MoleHoleScreen::kPinkMole);
-  EXPECT_FALSE(game->hitCircle[0]->isVisible());
-  EXPECT_TRUE(game->hitCircle[3]->isVisible());
+  EXPECT_EQ(game->holes[0].holeKind, MoleHoleScreen::kBlueMole);
+  EXPECT_EQ(game->holes[2].holeKind, MoleHoleScreen::kPinkMole);
+  EXPECT_FALSE(game->holes[0].hitCircle->isVisible());
+  EXPECT_TRUE(game->holes[3].hitCircle->isVisible());
   EXPECT_EQ(eng().platform().scriptedLeft(engine::Platform::Source::Rand), 0u);
 }
 
@@ -164,7 +164,7 @@ TEST_F(HoleCycleTest, AHitAnimalTakesItsHurtPoseThenSquashesAndTheHoleDrawsAgain
   EXPECT_EQ(phases(game), (Phases{1, 1, 1, 1}));
 
   advanceTo(hit + 0.35);
-  Sprite* circle1 = game->hitCircle[0];
+  Sprite* circle1 = game->holes[0].hitCircle;
   EXPECT_TRUE(circle1->isVisible());
   EXPECT_EQ(circle1->getPosition(), Vec2(150, 140));
   auto bear = [&](int slot) { return game->rigPart(1, MoleHoleScreen::kBear, slot); };
@@ -179,7 +179,7 @@ TEST_F(HoleCycleTest, AHitAnimalTakesItsHurtPoseThenSquashesAndTheHoleDrawsAgain
   EXPECT_EQ(panda(Panda::Sunglasses)->getRotation(), 40);
   EXPECT_EQ(panda(Panda::Sunglasses)->getPosition(), Vec2(302, 213));
   EXPECT_EQ(panda(Panda::Mouth)->getFile(), "SplashScreen_mouth_SadFace.png");
-  EXPECT_EQ(game->hitCircle[1]->getPosition(), Vec2(110, 140));
+  EXPECT_EQ(game->holes[1].hitCircle->getPosition(), Vec2(110, 140));
   for (int hole : {3, 4}) {
     SCOPED_TRACE(testing::Message() << "mole in hole " << hole);
     auto mole = [&](int slot) { return game->rigPart(hole, hole, slot); };
@@ -190,7 +190,7 @@ TEST_F(HoleCycleTest, AHitAnimalTakesItsHurtPoseThenSquashesAndTheHoleDrawsAgain
     EXPECT_EQ(mole(Mole::TongueMouth)->getNumberOfRunningActions(), 0u);
     EXPECT_FALSE(mole(Mole::Eyelids)->isVisible());
     EXPECT_EQ(mole(Mole::Base)->getTag(), MoleHoleScreen::kDown);
-    EXPECT_EQ(game->hitCircle[hole - 1]->getPosition(), Vec2(100, 120));
+    EXPECT_EQ(game->holeAt(hole).hitCircle->getPosition(), Vec2(100, 120));
   }
 
   // The squash: to 0.6 of the height, back, then 0.85; the animal goes 1.3 s after the hit.
@@ -221,11 +221,11 @@ TEST_F(HoleCycleTest, BagsPopDelayAndLoopsStayInStepOverManyDrawsAndRounds) {
   std::vector<size_t> sizes = bagSizes(game);
   auto watch = [&] {
     for (int hole = 0; hole < 4; ++hole) {
-      if (game->kindBag[hole].size() != sizes[hole]) {
-        draws[hole].push_back(game->holeKind[hole]);
+      if (game->holes[hole].kindBag.size() != sizes[hole]) {
+        draws[hole].push_back(game->holes[hole].holeKind);
         drawTimes[hole].push_back(now());
       }
-      sizes[hole] = game->kindBag[hole].size();
+      sizes[hole] = game->holes[hole].kindBag.size();
     }
   };
   auto timeOut = [&] {

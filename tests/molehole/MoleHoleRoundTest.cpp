@@ -59,7 +59,7 @@ TEST_F(MoleHoleRoundTest, RightHitsCountUpWrongHitsCountDownButNeverBelowZero) {
   clearLog();
   whack(game, 1);
   EXPECT_EQ(game->hitCount, 0);
-  EXPECT_FALSE(game->hammer[0]->isVisible());
+  EXPECT_FALSE(game->holes[0].hammer->isVisible());
   EXPECT_EQ(phase(game, 1), MoleHoleScreen::kRising);
 
   ASSERT_TRUE(playUntilAllUp(game));
@@ -67,13 +67,13 @@ TEST_F(MoleHoleRoundTest, RightHitsCountUpWrongHitsCountDownButNeverBelowZero) {
   tapWindow({1100, 300});
   EXPECT_FALSE(contains(events("effect"), "MoleHoleGame_Mouse_OnHead.mp3"));
   EXPECT_EQ(game->hitCount, 0);
-  for (Sprite* h : game->hammer) EXPECT_FALSE(h->isVisible());
+  for (const auto& h : game->holes) EXPECT_FALSE(h.hammer->isVisible());
 
   // A wrong hit at 0 stays at 0, yet the hammer, the circle and the hurt sequence all run.
   whack(game, 2);
   EXPECT_EQ(game->hitCount, 0);
   EXPECT_EQ(game->hitsLabel->getString(), "0");
-  EXPECT_TRUE(game->hammer[1]->isVisible());
+  EXPECT_TRUE(game->holes[1].hammer->isVisible());
   EXPECT_EQ(phase(game, 2), MoleHoleScreen::kDown);
 
   whack(game, 1);
@@ -82,7 +82,7 @@ TEST_F(MoleHoleRoundTest, RightHitsCountUpWrongHitsCountDownButNeverBelowZero) {
   // A second tap on the animal just hit does nothing.
   whack(game, 1);
   EXPECT_EQ(game->hitCount, 1);
-  EXPECT_EQ(game->hammer[0]->getNumberOfRunningActions(), 1u);
+  EXPECT_EQ(game->holes[0].hammer->getNumberOfRunningActions(), 1u);
   EXPECT_EQ(game->rigBase(1, MoleHoleScreen::kBear)->getNumberOfRunningActions(), 1u);
 
   whack(game, 3);
@@ -97,7 +97,7 @@ TEST_F(MoleHoleRoundTest, RightHitsCountUpWrongHitsCountDownButNeverBelowZero) {
   std::vector<std::string> effects = events("effect");
   EXPECT_EQ(std::count(effects.begin(), effects.end(), "MoleHoleGame_Mouse_OnHead.mp3"), 4);
   EXPECT_EQ(std::count(effects.begin(), effects.end(), "Frog_Die_3.mp3"), 4);
-  EXPECT_TRUE(game->hitCircle[1]->isVisible());
+  EXPECT_TRUE(game->holes[1].hitCircle->isVisible());
 }
 
 TEST_F(MoleHoleRoundTest, TheRoundIsWonByTheScoreNotByTheRightHitsMade) {
@@ -119,7 +119,7 @@ TEST_F(MoleHoleRoundTest, TheRoundIsWonByTheScoreNotByTheRightHitsMade) {
   ASSERT_TRUE(advanceUntil([&] {
     for (int hole = 1; hole <= 4; ++hole)
       if (phase(game, hole) == MoleHoleScreen::kUp &&
-          game->holeAnchor[hole - 1]->getTag() != game->targetKind) {
+          game->holeAt(hole).holeAnchor->getTag() != game->targetKind) {
         whack(game, hole);
         return true;
       }
@@ -195,8 +195,8 @@ TEST_F(MoleHoleRoundTest, WhereTwoAnimalsOverlapTheLowerHoleIsHitFirst) {
     tapWindow({both.minX() + both.size.width / 2, both.minY() + both.size.height / 2});
     EXPECT_EQ(phase(game, lower), MoleHoleScreen::kDown);
     EXPECT_EQ(phase(game, upper), MoleHoleScreen::kUp);
-    EXPECT_TRUE(game->hammer[lower - 1]->isVisible());
-    EXPECT_FALSE(game->hammer[upper - 1]->isVisible());
+    EXPECT_TRUE(game->holeAt(lower).hammer->isVisible());
+    EXPECT_FALSE(game->holeAt(upper).hammer->isVisible());
   }
 }
 
@@ -231,12 +231,12 @@ TEST_F(MoleHoleRoundTest, AFullRoundFromTheStartToAWinRaisesTheLevel) {
   int winner = 0;
   for (int hole = 1; hole <= 4; ++hole)
     if (visibleBase(game, hole)->getTag() == MoleHoleScreen::kDown &&
-        game->holeAnchor[hole - 1]->getTag() == 1 && game->hammer[hole - 1]->isVisible())
+        game->holeAt(hole).holeAnchor->getTag() == 1 && game->holeAt(hole).hammer->isVisible())
       winner = hole;
   ASSERT_NE(winner, 0);
   // Every cycle has stopped: no hole draws again until the next round.
   std::vector<size_t> bags;
-  for (const auto& bag : game->kindBag) bags.push_back(bag.size());
+  for (const auto& h : game->holes) bags.push_back(h.kindBag.size());
 
   oneFrameBefore(won + 1.5);
   EXPECT_FALSE(game->resultPopup->isVisible());
@@ -272,7 +272,7 @@ TEST_F(MoleHoleRoundTest, AFullRoundFromTheStartToAWinRaisesTheLevel) {
   EXPECT_TRUE(visibleBase(game, winner)->isVisible());
   EXPECT_EQ(game->rigPart(winner, MoleHoleScreen::kBear, Bear::Mouth)->getFile(), "Bear_part_mouth_1.png");
   EXPECT_EQ(game->rigPart(winner, MoleHoleScreen::kBear, Bear::Head)->getRotation(), 0);
-  for (int hole = 0; hole < 4; ++hole) EXPECT_EQ(game->kindBag[hole].size(), bags[hole]);
+  for (int hole = 0; hole < 4; ++hole) EXPECT_EQ(game->holes[hole].kindBag.size(), bags[hole]);
 
   // Next: the target popup of a round at the new level, with the old animals still on the board.
   clearLog();
@@ -450,7 +450,7 @@ TEST_F(MoleHoleRoundTest, ATapOnTheOpenPopupNeverReachesTheFrozenAnimalsUnderIt)
   tapWindow(at);
   EXPECT_EQ(base->getTag(), MoleHoleScreen::kUp);
   EXPECT_EQ(game->hitCount, 0);
-  EXPECT_FALSE(game->hammer[upHole - 1]->isVisible());
+  EXPECT_FALSE(game->holeAt(upHole).hammer->isVisible());
   EXPECT_TRUE(events("effect").empty());
   EXPECT_TRUE(game->resultPopup->isVisible());
 }

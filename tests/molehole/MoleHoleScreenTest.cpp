@@ -69,16 +69,16 @@ TEST_F(MoleHoleScreenTest, TheSetupLaysOutTheBoardPanelsAndPopups) {
   const int anchorZ[] = {0, 0, 3, 3};
   for (int hole = 1; hole <= 4; ++hole) {
     SCOPED_TRACE(testing::Message() << "hole " << hole);
-    Sprite* anchor = game->holeAnchor[hole - 1];
+    Sprite* anchor = game->holeAt(hole).holeAnchor;
     EXPECT_EQ(anchor->getPosition(), anchors[hole - 1]);
     EXPECT_EQ(anchor->getScale(), anchorScales[hole - 1]);
     EXPECT_EQ(anchor->getLocalZOrder(), anchorZ[hole - 1]);
     EXPECT_EQ(anchor->getOpacity(), 0);
     EXPECT_EQ(anchor->getAnchorPoint(), Vec2(0.5f, 0));
-    EXPECT_FALSE(game->hammer[hole - 1]->isVisible());
-    EXPECT_EQ(game->hammer[hole - 1]->getAnchorPoint(), Vec2(0.95f, 0.05f));
+    EXPECT_FALSE(game->holeAt(hole).hammer->isVisible());
+    EXPECT_EQ(game->holeAt(hole).hammer->getAnchorPoint(), Vec2(0.95f, 0.05f));
   }
-  EXPECT_EQ(game->hammer[3]->getPosition(), Vec2(785, 245));
+  EXPECT_EQ(game->holes[3].hammer->getPosition(), Vec2(785, 245));
 
   EXPECT_EQ(game->clockLabel->getString(), "02:00");
   EXPECT_EQ(game->clockLabel->getFontFile(), "Arial Bold.ttf");

@@ -84,7 +84,7 @@ class MoleHoleTest : public EngineTest {
     for (int hole = 1; hole <= MoleHoleScreen::kHoles; ++hole) {
       engine::Sprite* base = visibleBase(game, hole);
       if (base && base->getTag() == MoleHoleScreen::kUp &&
-          game->holeAnchor[hole - 1]->getTag() == game->targetKind) {
+          game->holeAt(hole).holeAnchor->getTag() == game->targetKind) {
         tapNode(base);
         return true;
       }
