@@ -126,10 +126,10 @@ void Sort_By_Color::buildBoxes() {
   Sprite* stand = addStretched("Sorting_Screen_Stand.png", 568, 70, 0);
   for (int k = 0; k < 3; ++k) {
     Vec2 onStand(stand->getPositionX() + kBoxes[k].offset * minScale, stand->getPositionY() + 15 * minScale);
-    boxBack[k] = addSprite(this, {kBoxes[k].back, kBottomCentre, onStand, 1, minScale});
-    boxFront[k] = addSprite(boxBack[k], {kBoxes[k].front, kCentre, {96, 78}, 10});
+    boxes[k].boxBack = addSprite(this, {kBoxes[k].back, kBottomCentre, onStand, 1, minScale});
+    boxes[k].boxFront = addSprite(boxes[k].boxBack, {kBoxes[k].front, kCentre, {96, 78}, 10});
   }
-  boxBack[0]->setTag(1);
+  boxes[0].boxBack->setTag(1);
 }
 
 void Sort_By_Color::buildTray() {
@@ -151,13 +151,14 @@ void Sort_By_Color::buildTray() {
   for (int k = 0; k < 3; ++k) {
     for (int v = 0; v < kVariants; ++v) {
       const BoxContent& content = kBoxContents[k][v];
-      boxContents[k][v] = addSprite(boxBack[k], {objectPicture(k + 1, v + 1).c_str(), kCentre,
-                                                 content.position, 0, 0.6f, content.rotation, kHidden});
+      boxes[k].boxContents[v] =
+          addSprite(boxes[k].boxBack, {objectPicture(k + 1, v + 1).c_str(), kCentre, content.position, 0,
+                                       0.6f, content.rotation, kHidden});
     }
   }
   for (int k = 0; k < 3; ++k) {
-    Vec2 box = boxBack[k]->getPosition();
-    dropMarker[k] =
+    Vec2 box = boxes[k].boxBack->getPosition();
+    boxes[k].dropMarker =
         addHitBox("Sorting_Screen_object_2_1.png", 0.35f * minScale, 0, Vec2(box.x, box.y + 100 * minScale));
   }
 }
@@ -199,7 +200,7 @@ void Sort_By_Color::Load_Red_Object() {
 void Sort_By_Color::Load_Green_Object() { loadVariant(3); }
 
 void Sort_By_Color::loadVariant(int colour) {
-  int variant = noRepeatPick(variantBag[colour - 1], kVariants, [](uint32_t draw) {
+  int variant = noRepeatPick(boxes[colour - 1].variantBag, kVariants, [](uint32_t draw) {
     int lowBits = static_cast<int>(draw & 3);
     return lowBits == 0 ? 4 : lowBits;
   });
@@ -218,9 +219,9 @@ void Sort_By_Color::loadVariant(int colour) {
 }
 
 void Sort_By_Color::Possition_Call_UpperPart() {
-  int state = boxBack[0]->getTag();
+  int state = boxes[0].boxBack->getTag();
   const Arrangement& arrangement = kArrangements[state >= 1 && state <= 3 ? state - 1 : 0];
-  boxBack[0]->setTag(arrangement.next);
+  boxes[0].boxBack->setTag(arrangement.next);
   trayObject[0]->setPositionX(traySlots[arrangement.yellow].x);
   trayObject[2]->setPositionX(traySlots[arrangement.red].x);
   trayObject[4]->setPositionX(traySlots[arrangement.green].x);
@@ -254,7 +255,7 @@ void Sort_By_Color::touchMoved(Vec2 point) {
   if (dragCopy->isVisible()) dragCopy->setPosition(point);
   for (int k = 0; k < 3; ++k) {
     int variant = variantOf(dragCopy->getTag(), k + 1);
-    if (variant != 0 && boxesMeet(dragCopy, dropMarker[k])) {
+    if (variant != 0 && boxesMeet(dragCopy, boxes[k].dropMarker)) {
       dropIntoBox(k, variant);
       return;
     }
@@ -262,18 +263,18 @@ void Sort_By_Color::touchMoved(Vec2 point) {
 }
 
 void Sort_By_Color::dropIntoBox(int k, int variant) {
-  ++boxFillCount[k];
+  ++boxes[k].boxFillCount;
   dragCopy->setVisible(false);
   dragCopy->setName("-1");
   RandomSound();
 
-  Sprite* content = boxContents[k][variant - 1];
+  Sprite* content = boxes[k].boxContents[variant - 1];
   const BoxContent& rest = kBoxContents[k][variant - 1];
   content->setVisible(true);
   content->stopAllActions();
   content->setScale(0.95f);
   content->setPosition(rest.position.x + 30, rest.position.y + 40);
-  Vec2 boxPoint = boxBack[k]->getPosition();
+  Vec2 boxPoint = boxes[k].boxBack->getPosition();
   content->runAction(Sequence::create(
       Spawn::create(
           JumpTo::create(0.35f, rest.position, 60, 1), ScaleTo::create(0.35f, rest.endScale),
@@ -281,10 +282,10 @@ void Sort_By_Color::dropIntoBox(int k, int variant) {
           CallFunc::create([this] { CallSound("Object_Tap.mp3"); })),
       CallFunc::create([this] { Completed_Call(); })));
 
-  boxBack[k]->stopAllActions();
-  boxBack[k]->setScale(minScale);
-  boxBack[k]->runAction(Sequence::create(ScaleTo::create(0.2f, 1.1f * minScale, 1.15f * minScale),
-                                         ScaleTo::create(0.2f, minScale)));
+  boxes[k].boxBack->stopAllActions();
+  boxes[k].boxBack->setScale(minScale);
+  boxes[k].boxBack->runAction(Sequence::create(ScaleTo::create(0.2f, 1.1f * minScale, 1.15f * minScale),
+                                               ScaleTo::create(0.2f, minScale)));
   dragState = -1;
   dragCopy->setTag(-1);
 }
@@ -306,8 +307,9 @@ void Sort_By_Color::touchEnded(Vec2) {
 }
 
 void Sort_By_Color::Completed_Call() {
-  int n = boxFillCount[0];
-  if (boxFillCount[1] != n || boxFillCount[2] != n || roundGuard()->getOpacity() != kGuardArmed) return;
+  int n = boxes[0].boxFillCount;
+  if (boxes[1].boxFillCount != n || boxes[2].boxFillCount != n || roundGuard()->getOpacity() != kGuardArmed)
+    return;
   if (n >= 1 && n < kRounds) {
     TouchEnable(false);
     roundGuard()->setOpacity(kGuardUsed);

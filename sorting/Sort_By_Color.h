@@ -27,23 +27,27 @@ class Sort_By_Color : public SortingScene {
   engine::Sprite* background = nullptr;
   // 1 while a drag is live, -1 once it has ended.
   int dragState = 0;
-  // Correct drops into box 1 (yellow), 2 (red) and 3 (green).
-  int boxFillCount[3] = {};
-  // Box k's back; the node tag of box 1's back is the trayArrangement (1 to 3).
-  engine::Sprite* boxBack[3] = {};
-  engine::Sprite* boxFront[3] = {};
+  // Box 1 (yellow), 2 (red) or 3 (green), and its colour's objects.
+  struct Box {
+    // The node tag of box 1's back is the trayArrangement (1 to 3).
+    engine::Sprite* boxBack = nullptr;
+    engine::Sprite* boxFront = nullptr;
+    // By variant; the opacity of green variant 1 is the roundGuard (255 armed).
+    engine::Sprite* boxContents[4] = {};
+    engine::Sprite* dropMarker = nullptr;
+    // Correct drops into the box.
+    int boxFillCount = 0;
+    // The variants its colour has shown this visit.
+    std::vector<int> variantBag;
+  };
+  Box boxes[3];
   // Its node tag is the loaderPhase (1, 3, 5, 7, 9 or 11).
   engine::Sprite* homeButton = nullptr;
   // A-yellow, B-yellow, A-red, B-red, A-green, B-green.
   engine::Sprite* trayObject[6] = {};
-  // By colour and variant; the opacity of green variant 1 is the roundGuard (255 armed).
-  engine::Sprite* boxContents[3][4] = {};
   // Node tag: the dragged colourTag or -1; node name: the dragged object's index "1" to "6",
   // "-1" after a correct drop.
   engine::Sprite* dragCopy = nullptr;
-  engine::Sprite* dropMarker[3] = {};
-  // The variants each colour has shown this visit.
-  std::vector<int> variantBag[3];
 
  protected:
   bool dragLive() const override { return dragState == 1; }
@@ -57,5 +61,5 @@ class Sort_By_Color : public SortingScene {
   // One loader's step: draws colour k's variant and loads it into the trio of loaderPhase.
   void loadVariant(int colour);
   void dropIntoBox(int box, int variant);
-  engine::Sprite* roundGuard() const { return boxContents[2][0]; }
+  engine::Sprite* roundGuard() const { return boxes[2].boxContents[0]; }
 };

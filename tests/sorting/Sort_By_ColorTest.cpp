@@ -41,7 +41,7 @@ class Sort_By_ColorTest : public SortingTest {
     return nullptr;
   }
   Vec2 boxTarget(Sort_By_Color* game, int colour) const {
-    return game->dropMarker[colour - 1]->getPosition();
+    return game->boxes[colour - 1].dropMarker->getPosition();
   }
 };
 
@@ -52,23 +52,23 @@ TEST_F(Sort_By_ColorTest, SetupBuildsBoxesAndTrayAndLoadsTrioA) {
   EXPECT_TRUE(settings().has("playCount"));
   const float boxX[3] = {293, 568, 843};
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(game->boxBack[k]->getPosition(), Vec2(boxX[k], 85));
-    EXPECT_EQ(game->dropMarker[k]->getPosition(), Vec2(boxX[k], 185));
-    EXPECT_EQ(game->dropMarker[k]->getOpacity(), 0);
-    EXPECT_EQ(game->boxFront[k]->getParent(), game->boxBack[k]);
-    EXPECT_EQ(game->boxFront[k]->getLocalZOrder(), 10);
+    EXPECT_EQ(game->boxes[k].boxBack->getPosition(), Vec2(boxX[k], 85));
+    EXPECT_EQ(game->boxes[k].dropMarker->getPosition(), Vec2(boxX[k], 185));
+    EXPECT_EQ(game->boxes[k].dropMarker->getOpacity(), 0);
+    EXPECT_EQ(game->boxes[k].boxFront->getParent(), game->boxes[k].boxBack);
+    EXPECT_EQ(game->boxes[k].boxFront->getLocalZOrder(), 10);
   }
   EXPECT_EQ(game->traySlots[0], Vec2(338, 520));
   EXPECT_EQ(game->traySlots[2], Vec2(798, 520));
   // loaderPhase and trayArrangement after round 1's loading.
   EXPECT_EQ(game->homeButton->getTag(), 7);
-  EXPECT_EQ(game->boxBack[0]->getTag(), 2);
+  EXPECT_EQ(game->boxes[0].boxBack->getTag(), 2);
   EXPECT_EQ(game->trayObject[0]->getTag(), 1);
   EXPECT_EQ(game->trayObject[2]->getTag(), 2222);
   EXPECT_EQ(game->trayObject[4]->getTag(), 33);
   EXPECT_EQ(game->trayObject[2]->getFile(), colourObject(2, 4));
   EXPECT_EQ(game->trayObject[4]->getFile(), colourObject(3, 2));
-  EXPECT_EQ(game->boxContents[2][0]->getOpacity(), 255);
+  EXPECT_EQ(game->boxes[2].boxContents[0]->getOpacity(), 255);
   EXPECT_EQ(count(events("effect"), "Dragthesamecolorobjectsintothebox.wav"), 1u);
 
   // Trio A pops in at once, 0.3 s apart.
@@ -116,10 +116,10 @@ TEST_F(Sort_By_ColorTest, FourRoundsShowEveryVariantOnceAndHandOverToTheShapeGam
     ASSERT_TRUE(touchOn(game));
   }
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(game->boxFillCount[k], 4);
-    for (Sprite* content : game->boxContents[k]) EXPECT_TRUE(content->isVisible());
+    EXPECT_EQ(game->boxes[k].boxFillCount, 4);
+    for (Sprite* content : game->boxes[k].boxContents) EXPECT_TRUE(content->isVisible());
   }
-  EXPECT_EQ(game->variantBag[0].size(), 4u);
+  EXPECT_EQ(game->boxes[0].variantBag.size(), 4u);
   EXPECT_EQ(count(events("effect"), "done.mp3"), 1u);
   EXPECT_EQ(count(events("effect"), "Claping.mp3"), 1u);
 
@@ -139,13 +139,13 @@ TEST_F(Sort_By_ColorTest, AnObjectJumpsIntoItsBoxWhileTheFingerMoves) {
   ASSERT_NE(red, nullptr);
   clearLog();
   grab(on(red), boxTarget(game, 2));
-  EXPECT_EQ(game->boxFillCount[1], 1);
+  EXPECT_EQ(game->boxes[1].boxFillCount, 1);
   EXPECT_EQ(game->dragState, -1);
   EXPECT_EQ(game->dragCopy->getTag(), -1);
   EXPECT_EQ(game->dragCopy->getName(), "-1");
   EXPECT_FALSE(game->dragCopy->isVisible());
   EXPECT_FALSE(red->isVisible());
-  Sprite* content = game->boxContents[1][3];
+  Sprite* content = game->boxes[1].boxContents[3];
   EXPECT_TRUE(content->isVisible());
   EXPECT_EQ(content->getPosition(), Vec2(140 + 30, 145 + 40));
   EXPECT_EQ(events("effect"),
@@ -160,7 +160,7 @@ TEST_F(Sort_By_ColorTest, AnObjectJumpsIntoItsBoxWhileTheFingerMoves) {
   EXPECT_FLOAT_EQ(content->getScale(), 0.6f);
   EXPECT_EQ(events("particle"),
             std::vector<std::string>{"abcItemTouched_ShapeScreen.plist at (568, 190) z 50"});
-  EXPECT_FLOAT_EQ(game->boxBack[1]->getScale(), 1.0f);
+  EXPECT_FLOAT_EQ(game->boxes[1].boxBack->getScale(), 1.0f);
   // Two of three in: the round goes on.
   EXPECT_TRUE(touchOn(game));
 }
@@ -188,7 +188,7 @@ TEST_F(Sort_By_ColorTest, AMissDingsAndALaterEmptyTapDingsAgain) {
   // Over the red box: not taken.
   grab(on(yellow), boxTarget(game, 2));
   EXPECT_EQ(game->dragState, 1);
-  EXPECT_EQ(game->boxFillCount[1], 0);
+  EXPECT_EQ(game->boxes[1].boxFillCount, 0);
   clearLog();
   releaseWindow(boxTarget(game, 2));
   frame();
@@ -214,8 +214,8 @@ TEST_F(Sort_By_ColorTest, ThreeQuickDropsEndTheRoundOnce) {
   // Round 2's loading ran once: trio B's three draws (two of them repeats drawn again).
   EXPECT_EQ(drawsLeft - eng().platform().scriptedLeft(engine::Platform::Source::Arc4), 5u);
   EXPECT_EQ(game->homeButton->getTag(), 1);
-  EXPECT_EQ(game->boxBack[0]->getTag(), 3);
-  EXPECT_EQ(game->boxContents[2][0]->getOpacity(), 255);
+  EXPECT_EQ(game->boxes[0].boxBack->getTag(), 3);
+  EXPECT_EQ(game->boxes[2].boxContents[0]->getOpacity(), 255);
 }
 
 TEST_F(Sort_By_ColorTest, ACancelledTouchIsAMissAndASecondFingerIsIgnored) {

@@ -132,7 +132,7 @@ class SortingTest : public EngineTest {
     for (engine::Sprite* object : game->trayObject) {
       if (!object->isVisible() || object->getScale() == 0) continue;
       int colour = object->getTag() % 10;
-      drag(on(object), game->dropMarker[colour - 1]->getPosition());
+      drag(on(object), game->boxes[colour - 1].dropMarker->getPosition());
     }
     // The last jump ends 0.35 s after its drop; the next round loads 0.2 s later.
     advance(0.6);
