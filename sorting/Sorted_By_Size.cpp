@@ -206,9 +206,9 @@ bool Sorted_By_Size::init() {
   background = addBackground("SortedBySize_Duck_Bg.png");
   homeButton = addHomeButton();
   Vec2 outside = designPoint(33000, 690);
-  dropMarker[0] = addHitBox("SortedBySize_Star.png", 0.3f * minScale, 10, outside);
-  dropMarker[1] = addHitBox("SortedBySize_Star.png", 0.3f * minScale, 10, outside);
-  dropMarker[2] = addHitBox("SortedBySize_Star.png", 0.2f * minScale, 10, outside);
+  containers[0].dropMarker = addHitBox("SortedBySize_Star.png", 0.3f * minScale, 10, outside);
+  containers[1].dropMarker = addHitBox("SortedBySize_Star.png", 0.3f * minScale, 10, outside);
+  containers[2].dropMarker = addHitBox("SortedBySize_Star.png", 0.2f * minScale, 10, outside);
   dragProxy = addHitBox("SortedBySize_Star.png", 0.2f * minScale, 10, outside);
   // The launch stores 1 to 4 and each hand-over 0 to 4; any other value has no theme and reads as 0.
   sizeTheme = storedIndex("SortedBySize_Lvl_Index", kThemeCount);
@@ -244,10 +244,10 @@ void Sorted_By_Size::Load_All() {
   if (theme.tank) buildFishTank();
 
   for (int k : kContainerOrder) {
-    sizeContainer[k] = addThemeSprite(theme.pictures.container, theme.scales.containers[k], 0);
+    containers[k].sizeContainer = addThemeSprite(theme.pictures.container, theme.scales.containers[k], 0);
   }
   for (int k = 0; k < 3; ++k) {
-    sizeItem[k] = addThemeSprite(theme.pictures.item, theme.scales.items[k], theme.itemZ);
+    containers[k].sizeItem = addThemeSprite(theme.pictures.item, theme.scales.items[k], theme.itemZ);
   }
   Sprite* fronts[3] = {};
   if (theme.pictures.front) {
@@ -259,13 +259,13 @@ void Sorted_By_Size::Load_All() {
 
   for (int k = 0; k < 3; ++k) {
     Vec2 place = designPoint(theme.places.containers[k].x, theme.places.containers[k].y);
-    sizeContainer[k]->setPosition(place);
+    containers[k].sizeContainer->setPosition(place);
     if (fronts[k]) fronts[k]->setPosition(place);
-    sizeItem[k]->setPosition(designPoint(theme.places.items[k].x, theme.places.items[k].y));
+    containers[k].sizeItem->setPosition(designPoint(theme.places.items[k].x, theme.places.items[k].y));
     float offset = theme.targets.lift[k] * (theme.targets.scaled ? minScale : 1);
-    dropMarker[k]->setPosition(place.x, place.y + offset);
+    containers[k].dropMarker->setPosition(place.x, place.y + offset);
   }
-  for (int k = 0; k < 3; ++k) homeSlots[k] = sizeItem[k]->getPosition();
+  for (int k = 0; k < 3; ++k) homeSlots[k] = containers[k].sizeItem->getPosition();
   Position();
   TouchEnable(true);
 }
@@ -274,14 +274,14 @@ void Sorted_By_Size::Position() {
   int arrangement = static_cast<int>(Engine::get().platform().arc4random() & 3);
   for (int k = 0; k < 3; ++k) {
     const Deal& deal = kDeals[arrangement][k];
-    sizeItem[k]->setPosition(homeSlots[deal.slot].x + deal.shift, homeSlots[deal.slot].y);
+    containers[k].sizeItem->setPosition(homeSlots[deal.slot].x + deal.shift, homeSlots[deal.slot].y);
   }
   if (fishTheme()) {
     for (int k = 0; k < 3; ++k) startFishSwim(k);
   }
 }
 
-void Sorted_By_Size::startFishSwim(int k) { startMotion(sizeItem[k], kTankSwim[k]); }
+void Sorted_By_Size::startFishSwim(int k) { startMotion(containers[k].sizeItem, kTankSwim[k]); }
 
 void Sorted_By_Size::touchBegan(Vec2 point) {
   touchPoint = point;
@@ -291,10 +291,11 @@ void Sorted_By_Size::touchBegan(Vec2 point) {
     SceneManager::GoBack();
   }
   int k = 0;
-  while (k < 3 && !(hits(sizeItem[k], point) && sizeItem[k]->getOpacity() == kFree)) ++k;
+  while (k < 3 && !(hits(containers[k].sizeItem, point) && containers[k].sizeItem->getOpacity() == kFree))
+    ++k;
   if (k == 3) return;
 
-  Sprite* item = sizeItem[k];
+  Sprite* item = containers[k].sizeItem;
   grabPosition = item->getPosition();
   grabScale = item->getScale();
   grabZOrder = item->getLocalZOrder();
@@ -308,10 +309,10 @@ void Sorted_By_Size::touchBegan(Vec2 point) {
 void Sorted_By_Size::touchMoved(Vec2 point) {
   if (!dragLive()) return;
   int k = selectedItem - 1;
-  sizeItem[k]->setPosition(point);
-  if (fishTheme()) sizeItem[k]->setLocalZOrder(kDraggedFishZ);
+  containers[k].sizeItem->setPosition(point);
+  if (fishTheme()) containers[k].sizeItem->setLocalZOrder(kDraggedFishZ);
   dragProxy->setPosition(point.x, point.y + kProxyLift);
-  if (boxesMeet(dragProxy, dropMarker[k])) dropIntoContainer(k);
+  if (boxesMeet(dragProxy, containers[k].dropMarker)) dropIntoContainer(k);
 }
 
 void Sorted_By_Size::dropIntoContainer(int k) {
@@ -321,12 +322,12 @@ void Sorted_By_Size::dropIntoContainer(int k) {
   } else {
     RandomSound();
   }
-  Sprite* item = sizeItem[k];
+  Sprite* item = containers[k].sizeItem;
   selectedItem = -1;
   item->setOpacity(kInContainer);
   item->stopAllActions();
 
-  Vec2 base = sizeContainer[k]->getPosition();
+  Vec2 base = containers[k].sizeContainer->getPosition();
   const RestForm& rest = theme.rest;
   if (rest.picture) item->setTexture(rest.picture);
   if (rest.centred) item->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -349,7 +350,7 @@ void Sorted_By_Size::CallPartical(Vec2 point, const char* plistFile) {
 void Sorted_By_Size::touchEnded(Vec2) {
   if (dragLive()) {
     int k = selectedItem - 1;
-    Sprite* item = sizeItem[k];
+    Sprite* item = containers[k].sizeItem;
     item->stopAllActions();
     item->setPosition(grabPosition);
     item->setLocalZOrder(grabZOrder);
@@ -358,15 +359,15 @@ void Sorted_By_Size::touchEnded(Vec2) {
     if (fishTheme()) startFishSwim(k);
     selectedItem = -1;
   }
-  for (Sprite* item : sizeItem) {
-    if (item->getOpacity() != kInContainer) return;
+  for (const Container& c : containers) {
+    if (c.sizeItem->getOpacity() != kInContainer) return;
   }
   Completed_Call();
 }
 
 void Sorted_By_Size::Completed_Call() {
   TouchEnable(false);
-  sizeItem[0]->setOpacity(kCompleted);
+  containers[0].sizeItem->setOpacity(kCompleted);
   CallPartical_1();
   scheduleOnce([this](float) { Close_Gift(); }, 1.5f, "Close_Gift");
 }

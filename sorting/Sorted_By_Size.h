@@ -32,12 +32,16 @@ class Sorted_By_Size : public SortingScene {
   int selectedItem = 0;
   int grabZOrder = 0;
   engine::Sprite* background = nullptr;
-  engine::Sprite* sizeContainer[3] = {};
-  engine::Sprite* sizeItem[3] = {};
+  // Container k and item k, which belongs in it (by size rank), and the drop marker over it.
+  struct Container {
+    engine::Sprite* sizeContainer = nullptr;
+    engine::Sprite* sizeItem = nullptr;
+    engine::Sprite* dropMarker = nullptr;
+  };
+  Container containers[3];
   engine::Sprite* homeButton = nullptr;
   // The theme's extra sprites: fronts, water, stone.
   std::vector<engine::RefPtr<engine::Sprite>> themeDecor;
-  engine::Sprite* dropMarker[3] = {};
   engine::Sprite* dragProxy = nullptr;
 
  protected:

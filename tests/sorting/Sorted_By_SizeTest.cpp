@@ -43,24 +43,24 @@ TEST_F(Sorted_By_SizeTest, ThemesBuildTheirPicturesAndDecor) {
     EXPECT_EQ(game->sizeTheme, c.theme);
     EXPECT_EQ(game->background->getFile(), c.background);
     for (int k = 0; k < 3; ++k) {
-      EXPECT_EQ(game->sizeContainer[k]->getFile(), c.container);
-      EXPECT_EQ(game->sizeContainer[k]->getAnchorPoint(), Vec2(0.5f, 0));
-      EXPECT_EQ(game->sizeItem[k]->getFile(), c.item);
-      EXPECT_EQ(game->sizeItem[k]->getLocalZOrder(), c.itemZ);
+      EXPECT_EQ(game->containers[k].sizeContainer->getFile(), c.container);
+      EXPECT_EQ(game->containers[k].sizeContainer->getAnchorPoint(), Vec2(0.5f, 0));
+      EXPECT_EQ(game->containers[k].sizeItem->getFile(), c.item);
+      EXPECT_EQ(game->containers[k].sizeItem->getLocalZOrder(), c.itemZ);
     }
     // Biggest in the middle, smallest on the right.
-    EXPECT_GT(game->sizeContainer[1]->getScale(), game->sizeContainer[0]->getScale());
-    EXPECT_GT(game->sizeContainer[0]->getScale(), game->sizeContainer[2]->getScale());
-    EXPECT_GT(game->sizeItem[1]->getScale(), game->sizeItem[0]->getScale());
-    EXPECT_GT(game->sizeItem[0]->getScale(), game->sizeItem[2]->getScale());
+    EXPECT_GT(game->containers[1].sizeContainer->getScale(), game->containers[0].sizeContainer->getScale());
+    EXPECT_GT(game->containers[0].sizeContainer->getScale(), game->containers[2].sizeContainer->getScale());
+    EXPECT_GT(game->containers[1].sizeItem->getScale(), game->containers[0].sizeItem->getScale());
+    EXPECT_GT(game->containers[0].sizeItem->getScale(), game->containers[2].sizeItem->getScale());
     ASSERT_EQ(game->themeDecor.size(), c.decor);
     // Each front has its container's scale and place and is drawn over it.
     for (size_t i = c.decor - (c.decor ? 3 : 0); i < c.decor; ++i) {
       Sprite* front = game->themeDecor[i].get();
       bool onAContainer = false;
-      for (Sprite* container : game->sizeContainer) {
-        onAContainer |=
-            front->getPosition() == container->getPosition() && front->getScale() == container->getScale();
+      for (const auto& c : game->containers) {
+        onAContainer |= front->getPosition() == c.sizeContainer->getPosition() &&
+                        front->getScale() == c.sizeContainer->getScale();
       }
       EXPECT_TRUE(onAContainer) << front->getFile();
       EXPECT_EQ(front->getLocalZOrder(), c.frontZ);
@@ -96,13 +96,13 @@ TEST_F(Sorted_By_SizeTest, DropTargetsStandAboveTheirContainersInLayerUnitsOrSca
       Sorted_By_Size* game = start(c.theme);
       ASSERT_FLOAT_EQ(game->minScale, m);
       for (int k = 0; k < 3; ++k) {
-        Vec2 base = game->sizeContainer[k]->getPosition();
+        Vec2 base = game->containers[k].sizeContainer->getPosition();
         float lift = c.offsets[k] * (c.scaled ? m : 1);
-        EXPECT_EQ(game->dropMarker[k]->getPosition(), Vec2(base.x, base.y + lift));
+        EXPECT_EQ(game->containers[k].dropMarker->getPosition(), Vec2(base.x, base.y + lift));
       }
-      EXPECT_FLOAT_EQ(game->dropMarker[0]->getScale(), 0.3f * m);
-      EXPECT_FLOAT_EQ(game->dropMarker[2]->getScale(), 0.2f * m);
-      EXPECT_EQ(game->dropMarker[0]->getOpacity(), 0);
+      EXPECT_FLOAT_EQ(game->containers[0].dropMarker->getScale(), 0.3f * m);
+      EXPECT_FLOAT_EQ(game->containers[2].dropMarker->getScale(), 0.2f * m);
+      EXPECT_EQ(game->containers[0].dropMarker->getOpacity(), 0);
     }
   }
 }
@@ -115,7 +115,7 @@ TEST_F(Sorted_By_SizeTest, TheDealPlacesTheItemsByTheDrawnArrangement) {
     restartClean();
     // Only the low two bits count.
     Sorted_By_Size* game = start(kDog, a + 8);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(game->sizeItem[k]->getPosition(), Vec2(xs[a][k], 10));
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(game->containers[k].sizeItem->getPosition(), Vec2(xs[a][k], 10));
   }
 }
 
@@ -151,7 +151,7 @@ TEST_F(Sorted_By_SizeTest, ARightDropTakesTheRestingFormWhileTheFingerMoves) {
     restartClean();
     Sorted_By_Size* game = start(c.theme);
     advance(1.0);
-    Sprite* item = game->sizeItem[1];
+    Sprite* item = game->containers[1].sizeItem;
     pressWindow(on(item));
     frame();
     EXPECT_EQ(game->selectedItem, 2);
@@ -168,7 +168,7 @@ TEST_F(Sorted_By_SizeTest, ARightDropTakesTheRestingFormWhileTheFingerMoves) {
     EXPECT_EQ(item->getOpacity(), 253);
     EXPECT_EQ(game->selectedItem, -1);
     EXPECT_EQ(events("effect"), std::vector<std::string>{c.sound});
-    Vec2 base = game->sizeContainer[1]->getPosition();
+    Vec2 base = game->containers[1].sizeContainer->getPosition();
     EXPECT_EQ(item->getPosition(), base + c.offset);
     EXPECT_FLOAT_EQ(item->getScale(), c.scale);
     EXPECT_EQ(item->getLocalZOrder(), c.z);
@@ -204,7 +204,7 @@ TEST_F(Sorted_By_SizeTest, AnItemReleasedBeforeItIsTakenGoesBackSilently) {
     SCOPED_TRACE(c.name);
     restartClean();
     Sorted_By_Size* game = start(kBird);
-    Sprite* item = game->sizeItem[1];
+    Sprite* item = game->containers[1].sizeItem;
     Vec2 place = item->getPosition();
     Vec2 at = on(item);
     pressWindow(at);
@@ -234,9 +234,9 @@ TEST_F(Sorted_By_SizeTest, AnItemReleasedBeforeItIsTakenGoesBackSilently) {
 TEST_F(Sorted_By_SizeTest, AnItemInItsContainerCannotBePickedUpAgain) {
   Sorted_By_Size* game = start(kDog);
   Vec2 target = underTarget(game, 0);
-  drag(on(game->sizeItem[0]), target);
+  drag(on(game->containers[0].sizeItem), target);
   clearLog();
-  pressWindow(on(game->sizeItem[0]));
+  pressWindow(on(game->containers[0].sizeItem));
   frame();
   EXPECT_TRUE(events("effect").empty());
   EXPECT_EQ(game->selectedItem, -1);
@@ -258,12 +258,13 @@ TEST_F(Sorted_By_SizeTest, TheRoundEndsWhenTheFingerLiftsAfterTheThirdDropAndAdv
     if (c.stored) settings().setInt("SortedBySize_Lvl_Index", c.value);
     Sorted_By_Size* game = open<Sorted_By_Size>({kPlainDeal});
     EXPECT_EQ(game->sizeTheme, c.built);
-    EXPECT_EQ(game->sizeContainer[0]->getFile(), c.built == kDog    ? "SortedBySize_Dog_House.png"
-                                                 : c.built == kDuck ? "SortedBySize_Duck_Bathtub.png"
-                                                                    : "SortedBySize_FishBowl.png");
-    for (int k = 0; k < 2; ++k) drag(on(game->sizeItem[k]), underTarget(game, k));
-    grab(on(game->sizeItem[2]), underTarget(game, 2));
-    EXPECT_EQ(game->sizeItem[2]->getOpacity(), 253);
+    EXPECT_EQ(game->containers[0].sizeContainer->getFile(), c.built == kDog ? "SortedBySize_Dog_House.png"
+                                                            : c.built == kDuck
+                                                                ? "SortedBySize_Duck_Bathtub.png"
+                                                                : "SortedBySize_FishBowl.png");
+    for (int k = 0; k < 2; ++k) drag(on(game->containers[k].sizeItem), underTarget(game, k));
+    grab(on(game->containers[2].sizeItem), underTarget(game, 2));
+    EXPECT_EQ(game->containers[2].sizeItem->getOpacity(), 253);
     advance(0.5);
     EXPECT_TRUE(touchOn(game));
     EXPECT_EQ(count(events("effect"), "Claping.mp3"), 0u);
@@ -271,7 +272,7 @@ TEST_F(Sorted_By_SizeTest, TheRoundEndsWhenTheFingerLiftsAfterTheThirdDropAndAdv
     releaseWindow(underTarget(game, 2));
     frame();
     EXPECT_FALSE(touchOn(game));
-    EXPECT_EQ(game->sizeItem[0]->getOpacity(), 252);
+    EXPECT_EQ(game->containers[0].sizeItem->getOpacity(), 252);
     frame();
     EXPECT_EQ(count(events("effect"), "Claping.mp3"), 1u);
     EXPECT_EQ(findSprites("Black_Screen.png").size(), 2u);
@@ -289,7 +290,7 @@ TEST_F(Sorted_By_SizeTest, LeavingBeforeTheRoundEndKeepsTheTheme) {
     SCOPED_TRACE(byKey ? "back key" : "home button");
     restartClean();
     Sorted_By_Size* game = start(kStar);
-    drag(on(game->sizeItem[0]), underTarget(game, 0));
+    drag(on(game->containers[0].sizeItem), underTarget(game, 0));
     clearLog();
     if (byKey) {
       backKey();
@@ -307,7 +308,7 @@ TEST_F(Sorted_By_SizeTest, LeavingBeforeTheRoundEndKeepsTheTheme) {
 
 TEST_F(Sorted_By_SizeTest, AFishPickedUpMidSwimReturnsAndSwimsFromWhereItWasTaken) {
   Sorted_By_Size* game = start(kFish);
-  Sprite* fish = game->sizeItem[0];
+  Sprite* fish = game->containers[0].sizeItem;
   EXPECT_EQ(fish->getNumberOfRunningActions(), 2u);
   advance(1.0);
   Vec2 taken = fish->getPosition();
@@ -336,22 +337,22 @@ TEST_F(Sorted_By_SizeTest, AFishPickedUpMidSwimReturnsAndSwimsFromWhereItWasTake
 
 TEST_F(Sorted_By_SizeTest, ACancelledTouchIsAReleaseAndASecondFingerIsIgnored) {
   Sorted_By_Size* game = start(kDog);
-  Vec2 place = game->sizeItem[0]->getPosition();
-  Vec2 second = on(game->sizeItem[1]);
-  grab(on(game->sizeItem[0]), Vec2(600, 300));
+  Vec2 place = game->containers[0].sizeItem->getPosition();
+  Vec2 second = on(game->containers[1].sizeItem);
+  grab(on(game->containers[0].sizeItem), Vec2(600, 300));
   clearLog();
   grab(second, underTarget(game, 1), 1);
   releaseWindow(underTarget(game, 1), 1);
   frame();
   EXPECT_TRUE(events("effect").empty());
   EXPECT_EQ(game->selectedItem, 1);
-  EXPECT_EQ(game->sizeItem[1]->getOpacity(), 255);
-  EXPECT_EQ(game->sizeItem[0]->getPosition(), Vec2(600, 300));
+  EXPECT_EQ(game->containers[1].sizeItem->getOpacity(), 255);
+  EXPECT_EQ(game->containers[0].sizeItem->getPosition(), Vec2(600, 300));
 
   cancelWindow(Vec2(600, 300));
   EXPECT_EQ(game->selectedItem, -1);
-  EXPECT_EQ(game->sizeItem[0]->getPosition(), place);
-  EXPECT_EQ(game->sizeItem[0]->getOpacity(), 255);
+  EXPECT_EQ(game->containers[0].sizeItem->getPosition(), place);
+  EXPECT_EQ(game->containers[0].sizeItem->getOpacity(), 255);
   playSizes(game);
   EXPECT_FALSE(touchOn(game));
 }

@@ -143,9 +143,9 @@ class SortingTest : public EngineTest {
 
   // Size game: each item lifted so that the proxy, 100 above the finger, sits on its target.
   engine::Vec2 underTarget(Sorted_By_Size* game, int k) const {
-    return game->dropMarker[k]->getPosition() - engine::Vec2(0, 100);
+    return game->containers[k].dropMarker->getPosition() - engine::Vec2(0, 100);
   }
   void playSizes(Sorted_By_Size* game) {
-    for (int k = 0; k < 3; ++k) drag(on(game->sizeItem[k]), underTarget(game, k));
+    for (int k = 0; k < 3; ++k) drag(on(game->containers[k].sizeItem), underTarget(game, k));
   }
 };
