@@ -61,9 +61,16 @@ class Parashoot : public ActivityScene {
 
   engine::Sprite* background = nullptr;
   engine::Sprite* bigObject = nullptr;
-  engine::Sprite* parachutes[kSlots] = {};
-  engine::Sprite* silhouettes[kSlots] = {};
-  engine::Sprite* revealedObjects[kSlots] = {};
+  // The parachute of a slot (0 is the target's, 1 to 3 the wrong types'): the canopy, the
+  // silhouette it carries, the object shown once delivered, its type and the types it has had.
+  struct Chute {
+    engine::Sprite* parachute = nullptr;
+    engine::Sprite* silhouette = nullptr;
+    engine::Sprite* revealedObject = nullptr;
+    int parachuteType = 0;
+    std::vector<int> typeHistory;
+  };
+  Chute chutes[kSlots];
   // Clouds 1 to 4 at indices 0 to 3.
   engine::Sprite* clouds[kClouds] = {};
   int cloudFirstRun[kClouds] = {};
@@ -78,8 +85,6 @@ class Parashoot : public ActivityScene {
   int targetType = 0;
   // The types of slots 1 to 3 at indices 0 to 2.
   int wrongTypes[kSlots - 1] = {};
-  int parachuteType[kSlots] = {};
-  std::vector<int> typeHistory[kSlots];
   int dropArrangement = 0;
   int isDragging = 0;
   int timeLeft = 0;

@@ -53,8 +53,8 @@ void Parashoot::onTouchesEnded(const std::vector<engine::Touch*>& touches, engin
   if (!firstTouch(touches, &point) || isDragging != 1) return;
   // The first parachute in slot order that the proxy meets decides, right or wrong.
   for (int slot = 0; slot < kSlots; ++slot) {
-    if (!parachutes[slot]->getBoundingBox().intersectsRect(dragProxy->getBoundingBox())) continue;
-    if (bigObject->getTag() == parachuteType[slot]) {
+    if (!chutes[slot].parachute->getBoundingBox().intersectsRect(dragProxy->getBoundingBox())) continue;
+    if (bigObject->getTag() == chutes[slot].parachuteType) {
       deliver(slot);
     } else {
       missed();
@@ -71,12 +71,12 @@ void Parashoot::missed() {
 }
 
 void Parashoot::deliver(int slot) {
-  engine::Sprite* parachute = parachutes[slot];
+  engine::Sprite* parachute = chutes[slot].parachute;
   CallPartical(parachute->getPosition() - Vec2(0, 250), "abcItemTouched_ShapeScreen.plist");
   RandomSound();
   TouchEnable(false);
-  parachuteType[slot] = kDelivered;
-  revealedObjects[slot]->setVisible(true);
+  chutes[slot].parachuteType = kDelivered;
+  chutes[slot].revealedObject->setVisible(true);
   bigObject->setVisible(false);
   bigObject->setScale(0);
   bigObject->setPosition(homeOfBigObject(*this));

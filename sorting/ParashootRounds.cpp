@@ -94,7 +94,7 @@ int Parashoot::slotType(int slot) const { return slot == 0 ? targetType : wrongT
 
 // A type the slot has not carried this visit and no earlier slot of this round carries.
 int Parashoot::drawType(int slot) const {
-  const std::vector<int>& history = typeHistory[slot];
+  const std::vector<int>& history = chutes[slot].typeHistory;
   for (;;) {
     int type = randomType();
     bool taken = std::find(history.begin(), history.end(), type) != history.end();
@@ -110,17 +110,17 @@ void Parashoot::buildParachutes() {
     int slot = slotInColumn(column, 2);
     engine::Sprite* parachute =
         frame::addSprite(this, {"New_perachut.png", {0.5f, 1}, columnStart(column), 1, minScale});
-    silhouettes[slot] = frame::addSprite(parachute, {nullptr, frame::kCentre, {110, 83}, 2});
-    revealedObjects[slot] =
+    chutes[slot].silhouette = frame::addSprite(parachute, {nullptr, frame::kCentre, {110, 83}, 2});
+    chutes[slot].revealedObject =
         frame::addSprite(parachute, {nullptr, frame::kCentre, {110, 83}, 3, 1, 0, frame::kHidden});
-    parachutes[slot] = parachute;
+    chutes[slot].parachute = parachute;
     showSlotType(slot, firstTypes[slot]);
   }
 }
 
 void Parashoot::showSlotType(int slot, int type) {
-  silhouettes[slot]->setTexture(typePicture("Prsht_shape_%d.png", type));
-  revealedObjects[slot]->setTexture(typePicture("Prsht_obj_%d.png", type));
+  chutes[slot].silhouette->setTexture(typePicture("Prsht_shape_%d.png", type));
+  chutes[slot].revealedObject->setTexture(typePicture("Prsht_obj_%d.png", type));
 }
 
 void Parashoot::CallNextLevel() {
@@ -131,37 +131,37 @@ void Parashoot::CallNextLevel() {
     return;
   }
   targetType = drawType(0);
-  parachuteType[0] = targetType;
+  chutes[0].parachuteType = targetType;
   showSlotType(0, targetType);
   bigObject->setTexture(typePicture("Prsht_Big_obj_%d.png", targetType));
   bigObject->setTag(targetType);
-  typeHistory[0].push_back(targetType);
+  chutes[0].typeHistory.push_back(targetType);
   WrongRandom_1();
 }
 
 void Parashoot::drawWrongType(int slot) {
   int type = drawType(slot);
   wrongTypes[slot - 1] = type;
-  parachuteType[slot] = type;
+  chutes[slot].parachuteType = type;
   showSlotType(slot, type);
 }
 
 void Parashoot::WrongRandom_1() {
   drawWrongType(1);
-  typeHistory[1].push_back(wrongTypes[0]);
+  chutes[1].typeHistory.push_back(wrongTypes[0]);
   WrongRandom_2();
 }
 
 void Parashoot::WrongRandom_2() {
   drawWrongType(2);
-  typeHistory[2].push_back(wrongTypes[1]);
+  chutes[2].typeHistory.push_back(wrongTypes[1]);
   WrongRandom_3();
 }
 
 void Parashoot::WrongRandom_3() {
   drawWrongType(3);
   dropParachutes();
-  typeHistory[3].push_back(wrongTypes[2]);
+  chutes[3].typeHistory.push_back(wrongTypes[2]);
 }
 
 void Parashoot::dropParachutes() {
@@ -174,7 +174,7 @@ void Parashoot::dropParachutes() {
   if (dropArrangement == 0) dropArrangement = 4;
 
   for (int column = 1; column <= kSlots; ++column) {
-    engine::Sprite* parachute = parachutes[slotInColumn(column, dropArrangement)];
+    engine::Sprite* parachute = chutes[slotInColumn(column, dropArrangement)].parachute;
     // The last round's rises may still be under way; left running they would drag the
     // parachute off its new column. Upright is where its stopped swing would have ended.
     parachute->stopAllActions();
@@ -182,22 +182,22 @@ void Parashoot::dropParachutes() {
     parachute->runAction(swing(columnOf(column)));
   }
   for (int column = 1; column <= kSlots; ++column) {
-    parachutes[slotInColumn(column, dropArrangement)]->setPosition(columnStart(column));
+    chutes[slotInColumn(column, dropArrangement)].parachute->setPosition(columnStart(column));
   }
   for (int column = 1; column <= kSlots; ++column) {
     std::vector<engine::Action*> fall{DelayTime::create(columnOf(column).startDelay),
                                       MoveTo::create(kFallTime, columnLanding(column))};
     if (column == kSlots) fall.push_back(CallFunc::create([this] { TouchEnable(true); }));
-    parachutes[slotInColumn(column, dropArrangement)]->runAction(Sequence::create(fall));
+    chutes[slotInColumn(column, dropArrangement)].parachute->runAction(Sequence::create(fall));
   }
 }
 
 void Parashoot::ParashutFly() {
   for (int column = 1; column <= kSlots; ++column) {
-    parachutes[slotInColumn(column, dropArrangement)]->runAction(swing(columnOf(column)));
+    chutes[slotInColumn(column, dropArrangement)].parachute->runAction(swing(columnOf(column)));
   }
   for (int column = 1; column <= kSlots; ++column) {
-    parachutes[slotInColumn(column, dropArrangement)]->setPosition(columnLanding(column));
+    chutes[slotInColumn(column, dropArrangement)].parachute->setPosition(columnLanding(column));
   }
   for (int column = 1; column <= kSlots; ++column) {
     std::vector<engine::Action*> rise{DelayTime::create(columnOf(column).startDelay),
@@ -207,12 +207,12 @@ void Parashoot::ParashutFly() {
       rise.push_back(CallFunc::create([this] { ObjectReset(); }));
       rise.push_back(CallFunc::create([this] { TouchEnable(true); }));
     }
-    parachutes[slotInColumn(column, dropArrangement)]->runAction(Sequence::create(rise));
+    chutes[slotInColumn(column, dropArrangement)].parachute->runAction(Sequence::create(rise));
   }
 }
 
 void Parashoot::ObjectReset() {
-  for (engine::Sprite* object : revealedObjects) object->setVisible(false);
+  for (Chute& chute : chutes) chute.revealedObject->setVisible(false);
   roundCount += 1;
   IsScore();
   runAction(Sequence::create(DelayTime::create(0), CallFunc::create([this] { CallNextLevel(); })));

@@ -55,9 +55,9 @@ TEST_F(ParashootTest, ADeliveryRevealsTheObjectAndBringsTheNextOne) {
             std::vector<std::string>{"abcItemTouched_ShapeScreen.plist at (190, 363) z 500"});
   ASSERT_NE(g->partical, nullptr);
   EXPECT_EQ(g->partical->getParent(), g);
-  EXPECT_EQ(g->parachuteType[0], Parashoot::kDelivered);
-  EXPECT_TRUE(g->revealedObjects[0]->isVisible());
-  EXPECT_FALSE(g->revealedObjects[1]->isVisible());
+  EXPECT_EQ(g->chutes[0].parachuteType, Parashoot::kDelivered);
+  EXPECT_TRUE(g->chutes[0].revealedObject->isVisible());
+  EXPECT_FALSE(g->chutes[1].revealedObject->isVisible());
   EXPECT_FALSE(g->bigObject->isVisible());
   EXPECT_EQ(g->bigObject->getScale(), 0.0f);
   EXPECT_EQ(g->bigObject->getPosition(), kHome);
@@ -106,7 +106,7 @@ TEST_F(ParashootTest, AMissSendsTheObjectHomeAndCostsNothing) {
     Parashoot* g = start();
     deliverInOrder(c.deliveredFirst);
     int types[4];
-    std::copy(std::begin(g->parachuteType), std::end(g->parachuteType), types);
+    for (int slot = 0; slot < 4; ++slot) types[slot] = g->chutes[slot].parachuteType;
     int tag = g->bigObject->getTag();
     clearLog();
     dragTo(c.at.x < 0 ? canopy(static_cast<int>(-c.at.x) - 1) : c.at);
@@ -118,7 +118,7 @@ TEST_F(ParashootTest, AMissSendsTheObjectHomeAndCostsNothing) {
     EXPECT_TRUE(g->bigObject->isVisible());
     EXPECT_EQ(g->bigObject->getTag(), tag);
     EXPECT_EQ(g->dragProxy->getPosition(), kOffScreen);
-    EXPECT_TRUE(std::equal(std::begin(types), std::end(types), std::begin(g->parachuteType)));
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(g->chutes[slot].parachuteType, types[slot]) << slot;
     EXPECT_TRUE(touchOn());
     // The child may grab again at once.
     pressWindow(kHome);
@@ -154,9 +154,9 @@ TEST_F(ParashootTest, OnAWideWindowTheDragAndThePopupScaleByMinScale) {
   EXPECT_FLOAT_EQ(g->bigObject->getScale(), m);
   releaseWindow(canopy0);
   frame();
-  ASSERT_EQ(g->parachuteType[0], Parashoot::kDelivered);
+  ASSERT_EQ(g->chutes[0].parachuteType, Parashoot::kDelivered);
   ASSERT_NE(g->partical, nullptr);
-  EXPECT_EQ(g->partical->getPosition(), g->parachutes[0]->getPosition() - Vec2(0, 250));
+  EXPECT_EQ(g->partical->getPosition(), g->chutes[0].parachute->getPosition() - Vec2(0, 250));
   EXPECT_FLOAT_EQ(g->partical->getScale(), m);
   EXPECT_EQ(g->partical->getLocalZOrder(), 500);
   EXPECT_EQ(g->bigObject->getPosition(), home);
@@ -200,15 +200,15 @@ TEST_F(ParashootTest, AReleaseWithoutAMoveIsJudgedWhereTheProxyStands) {
   addImage("New_perachut.png", 220, 300);
   Parashoot* g = start({1, 2, 3, 4, 4});  // arrangement 4: slot 0 in column 2
   waitForLanding();
-  ASSERT_TRUE(g->parachutes[0]->getBoundingBox().intersectsRect(g->dragProxy->getBoundingBox()));
+  ASSERT_TRUE(g->chutes[0].parachute->getBoundingBox().intersectsRect(g->dragProxy->getBoundingBox()));
   tapWindow(kHome);
-  EXPECT_EQ(g->parachuteType[0], Parashoot::kDelivered);
+  EXPECT_EQ(g->chutes[0].parachuteType, Parashoot::kDelivered);
 
   // From then on the proxy waits off the screen and a release there meets nothing.
   waitForNextObject();
   ASSERT_EQ(g->dragProxy->getPosition(), kOffScreen);
   tapWindow(kHome);
-  EXPECT_EQ(g->parachuteType[1], 2);
+  EXPECT_EQ(g->chutes[1].parachuteType, 2);
   EXPECT_EQ(g->isDragging, 0);
   EXPECT_TRUE(touchOn());
 }
@@ -219,12 +219,12 @@ TEST_F(ParashootTest, AReleaseOnAFallingParachuteIsJudgedWhereItIsNow) {
   ASSERT_TRUE(touchOn());
   // Just under the canopy as it will stand, but below it as it stands now: a miss.
   dragTo(g->columnLanding(3) - Vec2(0, 205), 0);
-  EXPECT_EQ(g->parachuteType[0], 1);
+  EXPECT_EQ(g->chutes[0].parachuteType, 1);
   EXPECT_EQ(g->bigObject->getPosition(), kHome);
   // On the canopy as it sinks: delivered.
   dragTo(canopy(0), 0);
-  EXPECT_NE(g->parachutes[0]->getPosition(), g->columnLanding(3));
-  EXPECT_EQ(g->parachuteType[0], Parashoot::kDelivered);
+  EXPECT_NE(g->chutes[0].parachute->getPosition(), g->columnLanding(3));
+  EXPECT_EQ(g->chutes[0].parachuteType, Parashoot::kDelivered);
 }
 
 struct PraiseCase {
@@ -459,7 +459,7 @@ TEST_F(ParashootTest, RestartReplacesTheGameAndTheWayBackEndsOnTheChooser) {
     EXPECT_NE(fresh, old);
     EXPECT_EQ(eng().director().getStackDepth(), 2u);
     EXPECT_EQ(fresh->timeLeft, 120);
-    EXPECT_EQ(fresh->typeHistory[0], std::vector<int>{1});
+    EXPECT_EQ(fresh->chutes[0].typeHistory, std::vector<int>{1});
     frame();
     if (restart == 1) nodesInAGame = engine::Engine::liveNodes();
     EXPECT_EQ(engine::Engine::liveNodes(), nodesInAGame);

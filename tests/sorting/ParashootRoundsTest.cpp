@@ -38,7 +38,8 @@ TEST_F(ParashootTest, TheDrawnArrangementPutsEachParachuteInItsColumn) {
     EXPECT_EQ(columnOfSlot(0, c.arrangement), c.columnOfSlot0);
     waitForLanding();
     for (int slot = 0; slot < 4; ++slot)
-      EXPECT_EQ(g->parachutes[slot]->getPosition(), g->columnLanding(columnOfSlot(slot, c.arrangement)));
+      EXPECT_EQ(g->chutes[slot].parachute->getPosition(),
+                g->columnLanding(columnOfSlot(slot, c.arrangement)));
   }
 }
 
@@ -54,10 +55,10 @@ TEST_F(ParashootTest, ARoundsTypesAreDrawnAgainWhileTakenByAnEarlierSlot) {
   EXPECT_EQ(g->dropArrangement, 2);
   const int types[4] = {8, 1, 2, 3};
   for (int slot = 0; slot < 4; ++slot) {
-    EXPECT_EQ(g->parachuteType[slot], types[slot]);
-    EXPECT_EQ(g->typeHistory[slot], std::vector<int>{types[slot]});
-    EXPECT_EQ(g->silhouettes[slot]->getFile(), "Prsht_shape_" + std::to_string(types[slot]) + ".png");
-    EXPECT_EQ(g->revealedObjects[slot]->getFile(), "Prsht_obj_" + std::to_string(types[slot]) + ".png");
+    EXPECT_EQ(g->chutes[slot].parachuteType, types[slot]);
+    EXPECT_EQ(g->chutes[slot].typeHistory, std::vector<int>{types[slot]});
+    EXPECT_EQ(g->chutes[slot].silhouette->getFile(), "Prsht_shape_" + std::to_string(types[slot]) + ".png");
+    EXPECT_EQ(g->chutes[slot].revealedObject->getFile(), "Prsht_obj_" + std::to_string(types[slot]) + ".png");
   }
   EXPECT_EQ(g->bigObject->getFile(), "Prsht_Big_obj_8.png");
   EXPECT_EQ(g->bigObject->getTag(), 8);
@@ -72,27 +73,28 @@ TEST_F(ParashootTest, ASlotNeverCarriesATypeTwiceInAVisit) {
   EXPECT_EQ(g->roundCount, 1);
   EXPECT_EQ(g->scoreLabel->getString(), "01/05");
   EXPECT_EQ(eng().platform().scriptedLeft(engine::Platform::Source::Arc4), 0u);
-  EXPECT_EQ(g->typeHistory[0], (std::vector<int>{1, 5}));
-  EXPECT_EQ(g->typeHistory[1], (std::vector<int>{2, 6}));
-  EXPECT_EQ(g->typeHistory[2], (std::vector<int>{3, 7}));
-  EXPECT_EQ(g->typeHistory[3], (std::vector<int>{4, 8}));
+  EXPECT_EQ(g->chutes[0].typeHistory, (std::vector<int>{1, 5}));
+  EXPECT_EQ(g->chutes[1].typeHistory, (std::vector<int>{2, 6}));
+  EXPECT_EQ(g->chutes[2].typeHistory, (std::vector<int>{3, 7}));
+  EXPECT_EQ(g->chutes[3].typeHistory, (std::vector<int>{4, 8}));
   EXPECT_EQ(g->dropArrangement, 3);
-  for (engine::Sprite* object : g->revealedObjects) EXPECT_FALSE(object->isVisible());
+  for (const auto& chute : g->chutes) EXPECT_FALSE(chute.revealedObject->isVisible());
 }
 
 TEST_F(ParashootTest, NothingOfTheDrawsCarriesOverToTheNextVisit) {
   Parashoot* first = start();
   playRound();
-  ASSERT_EQ(first->typeHistory[0].size(), 2u);
+  ASSERT_EQ(first->chutes[0].typeHistory.size(), 2u);
   restartEngine(window);
   Parashoot* again = start();
-  EXPECT_EQ(again->typeHistory[0], std::vector<int>{1});
+  EXPECT_EQ(again->chutes[0].typeHistory, std::vector<int>{1});
   EXPECT_EQ(again->roundCount, 0);
 }
 
 TEST_F(ParashootTest, ParachutesSwingAndFallWithTheirColumnsDelays) {
   Parashoot* g = start();  // arrangement 1: slot k in column k + 1
-  engine::Sprite* columns[4] = {g->parachutes[0], g->parachutes[1], g->parachutes[2], g->parachutes[3]};
+  engine::Sprite* columns[4] = {g->chutes[0].parachute, g->chutes[1].parachute, g->chutes[2].parachute,
+                                g->chutes[3].parachute};
   for (int c = 0; c < 4; ++c) EXPECT_EQ(columns[c]->getPosition(), g->columnStart(c + 1));
 
   advance(0.3);
@@ -153,7 +155,7 @@ TEST_F(ParashootTest, EachColumnSwingsAndFallsAsItsRowSays) {
     for (int c = 0; c < 4; ++c) {
       SCOPED_TRACE(testing::Message() << "column " << c + 1 << " at " << t << " s");
       const ColumnRow& row = kColumns[c];
-      const engine::Sprite* p = g->parachutes[c];
+      const engine::Sprite* p = g->chutes[c].parachute;
       const double since = t - row.startDelay;
       EXPECT_EQ(p->getPositionX(), row.x);
       if (since < 0.05) {
@@ -180,12 +182,12 @@ TEST_F(ParashootTest, EachColumnSwingsAndFallsAsItsRowSays) {
   g = start();
   const float m = g->minScale;
   for (int c = 0; c < 4; ++c)
-    EXPECT_EQ(g->parachutes[c]->getPosition(), Vec2(kColumns[c].x * m, kColumns[c].startY * m));
+    EXPECT_EQ(g->chutes[c].parachute->getPosition(), Vec2(kColumns[c].x * m, kColumns[c].startY * m));
   waitForLanding();
   for (int c = 0; c < 4; ++c) {
     SCOPED_TRACE(c + 1);
-    EXPECT_FLOAT_EQ(g->parachutes[c]->getPositionX(), kColumns[c].x * m);
-    EXPECT_FLOAT_EQ(g->parachutes[c]->getPositionY(), kColumns[c].tabletLandingY * m);
+    EXPECT_FLOAT_EQ(g->chutes[c].parachute->getPositionX(), kColumns[c].x * m);
+    EXPECT_FLOAT_EQ(g->chutes[c].parachute->getPositionY(), kColumns[c].tabletLandingY * m);
   }
 }
 
@@ -238,9 +240,9 @@ TEST_F(ParashootTest, TheFlyAwayRaisesTheParachutesAndStartsTheNextRound) {
   deliverInOrder(4);
   // 1.4 s after the last delivery: the fly-away began at 0.65 s.
   EXPECT_FALSE(touchOn());
-  EXPECT_GT(g->parachutes[0]->getPositionY(), 613);
+  EXPECT_GT(g->chutes[0].parachute->getPositionY(), 613);
   EXPECT_EQ(g->roundCount, 0);
-  for (engine::Sprite* object : g->revealedObjects) EXPECT_TRUE(object->isVisible());
+  for (const auto& chute : g->chutes) EXPECT_TRUE(chute.revealedObject->isVisible());
 
   scriptArc4({5, 6, 7, 8, 1});
   advance(2.3);  // 3.7 s: column 4 has nearly risen
@@ -250,7 +252,7 @@ TEST_F(ParashootTest, TheFlyAwayRaisesTheParachutesAndStartsTheNextRound) {
   EXPECT_EQ(g->scoreLabel->getString(), "01/05");
   EXPECT_EQ(g->targetType, 5);
   EXPECT_FALSE(touchOn());
-  for (engine::Sprite* object : g->revealedObjects) EXPECT_FALSE(object->isVisible());
+  for (const auto& chute : g->chutes) EXPECT_FALSE(chute.revealedObject->isVisible());
   EXPECT_EQ(g->bigObject->getFile(), "Prsht_Big_obj_5.png");
   EXPECT_TRUE(g->bigObject->isVisible());
 }
@@ -265,17 +267,19 @@ TEST_F(ParashootTest, ADropStopsTheLastRoundsRisesBeforePlacingTheParachutes) {
   ASSERT_EQ(g->roundCount, 1);
   ASSERT_EQ(g->dropArrangement, 2);
 
-  engine::Sprite* slot2 = g->parachutes[2];
+  engine::Sprite* slot2 = g->chutes[2].parachute;
   EXPECT_EQ(slot2->getNumberOfRunningActions(), 2u);  // its new swing and fall only
   advance(0.15);                                      // within column 2's 0.2 s start delay
   EXPECT_EQ(slot2->getPosition(), g->columnStart(2));
   EXPECT_EQ(slot2->getRotation(), 0);  // upright, as its stopped swing would have ended
   for (int column = 1; column <= 4; ++column) {
-    EXPECT_EQ(g->parachutes[Parashoot::slotInColumn(column, 2)]->getPositionX(), g->columnStart(column).x);
+    EXPECT_EQ(g->chutes[Parashoot::slotInColumn(column, 2)].parachute->getPositionX(),
+              g->columnStart(column).x);
   }
   waitForLanding();
   for (int column = 1; column <= 4; ++column) {
-    EXPECT_EQ(g->parachutes[Parashoot::slotInColumn(column, 2)]->getPosition(), g->columnLanding(column));
+    EXPECT_EQ(g->chutes[Parashoot::slotInColumn(column, 2)].parachute->getPosition(),
+              g->columnLanding(column));
   }
 }
 
@@ -284,7 +288,8 @@ TEST_F(ParashootTest, ALevelIsFiveRoundsAndEndsInTheLevelCompletePopup) {
   for (int round = 1; round <= 5; ++round) {
     SCOPED_TRACE(round);
     EXPECT_EQ(g->dropArrangement, (round - 1) % 4 + 1);
-    std::set<int> types(std::begin(g->parachuteType), std::end(g->parachuteType));
+    std::set<int> types;
+    for (const auto& chute : g->chutes) types.insert(chute.parachuteType);
     EXPECT_EQ(types.size(), 4u);
     EXPECT_EQ(g->popupBoard, nullptr);
     playRound();
@@ -295,7 +300,7 @@ TEST_F(ParashootTest, ALevelIsFiveRoundsAndEndsInTheLevelCompletePopup) {
   for (int slot = 0; slot < 4; ++slot) {
     std::vector<int> expected;
     for (int round = 1; round <= 5; ++round) expected.push_back(round + slot);
-    EXPECT_EQ(g->typeHistory[slot], expected);
+    EXPECT_EQ(g->chutes[slot].typeHistory, expected);
   }
 
   ASSERT_NE(g->popupBoard, nullptr);

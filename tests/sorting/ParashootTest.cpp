@@ -24,19 +24,19 @@ TEST_F(ParashootTest, TheSetupBuildsTheFieldAndStartsTheFirstRound) {
   EXPECT_TRUE(g->bigObject->isVisible());
 
   for (int slot = 0; slot < Parashoot::kSlots; ++slot) {
-    engine::Sprite* p = g->parachutes[slot];
+    engine::Sprite* p = g->chutes[slot].parachute;
     SCOPED_TRACE(slot);
     EXPECT_EQ(p->getFile(), "New_perachut.png");
     EXPECT_EQ(p->getAnchorPoint(), Vec2(0.5f, 1));
     EXPECT_EQ(p->getLocalZOrder(), 1);
-    EXPECT_EQ(g->silhouettes[slot]->getParent(), p);
-    EXPECT_EQ(g->silhouettes[slot]->getPosition(), Vec2(110, 83));
-    EXPECT_EQ(g->silhouettes[slot]->getLocalZOrder(), 2);
-    EXPECT_EQ(g->silhouettes[slot]->getFile(), "Prsht_shape_" + std::to_string(slot + 1) + ".png");
-    EXPECT_EQ(g->revealedObjects[slot]->getLocalZOrder(), 3);
-    EXPECT_EQ(g->revealedObjects[slot]->getFile(), "Prsht_obj_" + std::to_string(slot + 1) + ".png");
-    EXPECT_FALSE(g->revealedObjects[slot]->isVisible());
-    EXPECT_EQ(g->parachuteType[slot], slot + 1);
+    EXPECT_EQ(g->chutes[slot].silhouette->getParent(), p);
+    EXPECT_EQ(g->chutes[slot].silhouette->getPosition(), Vec2(110, 83));
+    EXPECT_EQ(g->chutes[slot].silhouette->getLocalZOrder(), 2);
+    EXPECT_EQ(g->chutes[slot].silhouette->getFile(), "Prsht_shape_" + std::to_string(slot + 1) + ".png");
+    EXPECT_EQ(g->chutes[slot].revealedObject->getLocalZOrder(), 3);
+    EXPECT_EQ(g->chutes[slot].revealedObject->getFile(), "Prsht_obj_" + std::to_string(slot + 1) + ".png");
+    EXPECT_FALSE(g->chutes[slot].revealedObject->isVisible());
+    EXPECT_EQ(g->chutes[slot].parachuteType, slot + 1);
   }
 
   const Vec2 cloudStarts[4] = {{852, 615}, {184, 497}, {568, 537}, {852, 401}};
@@ -140,14 +140,14 @@ TEST_F(ParashootTest, TheFieldStaysCentredOnAWideWindow) {
   EXPECT_EQ(g->background->getScaleX(), 2960.f / 1136);
   EXPECT_EQ(g->background->getScaleY(), m);
   std::vector<engine::Node*> scaledByM{g->clockPanel, g->scorePanel, g->dragProxy, g->homeButton};
-  scaledByM.insert(scaledByM.end(), std::begin(g->parachutes), std::end(g->parachutes));
+  for (const auto& chute : g->chutes) scaledByM.push_back(chute.parachute);
   scaledByM.insert(scaledByM.end(), std::begin(g->clouds), std::end(g->clouds));
   for (engine::Node* node : scaledByM) EXPECT_EQ(node->getScale(), m);
-  EXPECT_EQ(g->silhouettes[0]->getScale(), 1);
+  EXPECT_EQ(g->chutes[0].silhouette->getScale(), 1);
 
   waitForLanding();
   EXPECT_FLOAT_EQ(g->bigObject->getScale(), m);
-  Vec2 column1 = g->parachutes[0]->getPosition();  // arrangement 1: slot 0 in column 1
+  Vec2 column1 = g->chutes[0].parachute->getPosition();  // arrangement 1: slot 0 in column 1
   EXPECT_NEAR(column1.x, 629.5f, 0.1);
   EXPECT_NEAR(column1.y, 613 * m, 0.1);
 }
@@ -162,7 +162,7 @@ TEST_F(ParashootTest, TheFieldKeepsToTheBottomOfATallWindow) {
   EXPECT_EQ(g->scorePanel->getPosition(), Vec2(70, 250));
   EXPECT_EQ(g->background->getScaleY(), 2.0f);
   waitForLanding();
-  EXPECT_EQ(g->parachutes[3]->getPosition(), Vec2(955, 633));
+  EXPECT_EQ(g->chutes[3].parachute->getPosition(), Vec2(955, 633));
 }
 
 TEST_F(ParashootTest, ATabletRaisesTheCloudsAndTheLandingsButNotTheStarts) {
@@ -175,10 +175,10 @@ TEST_F(ParashootTest, ATabletRaisesTheCloudsAndTheLandingsButNotTheStarts) {
     EXPECT_FLOAT_EQ(g->clouds[cloud]->getPositionY(), raisedClouds[cloud] * m);
   EXPECT_EQ(g->columnStart(1), g->centredPosition(190, 1363));
   EXPECT_EQ(g->columnLanding(1), g->centredPosition(190, 713));
-  EXPECT_EQ(g->parachutes[0]->getPosition(), g->columnStart(1));
+  EXPECT_EQ(g->chutes[0].parachute->getPosition(), g->columnStart(1));
   waitForLanding();
-  EXPECT_NEAR(g->parachutes[0]->getPositionY(), 713 * m, 0.01);
-  EXPECT_NEAR(g->parachutes[2]->getPositionY(), 695 * m, 0.01);
+  EXPECT_NEAR(g->chutes[0].parachute->getPositionY(), 713 * m, 0.01);
+  EXPECT_NEAR(g->chutes[2].parachute->getPositionY(), 695 * m, 0.01);
 }
 
 TEST_F(ParashootTest, ANarrowTabletWindowCountsToo) {
@@ -187,7 +187,7 @@ TEST_F(ParashootTest, ANarrowTabletWindowCountsToo) {
   const float m = 1024.f / 1136;
   EXPECT_FLOAT_EQ(g->clouds[0]->getPositionY(), 827 * m);
   waitForLanding();
-  EXPECT_NEAR(g->parachutes[0]->getPositionY(), 713 * m, 0.01);
+  EXPECT_NEAR(g->chutes[0].parachute->getPositionY(), 713 * m, 0.01);
 }
 
 TEST_F(ParashootTest, TheBackKeyLeavesInEveryPhaseOfARound) {

@@ -64,7 +64,7 @@ class ParashootTest : public EngineTest {
   // The layer fills the window from its origin, so a layer point is a window point.
   // A point in the middle of a parachute's canopy (it hangs from its top centre).
   engine::Vec2 canopy(int slot) const {
-    const engine::Sprite* p = game()->parachutes[slot];
+    const engine::Sprite* p = game()->chutes[slot].parachute;
     return p->getPosition() - engine::Vec2(0, p->getContentSize().height * 0.5f * game()->minScale);
   }
 
