@@ -15,14 +15,10 @@ enum Place { I, II, III, IV };
 TEST_F(Twinckle_LittleStarTest, TheMoonTheFigureThePatternAndFourStarsStandAsDrawn) {
   Twinckle_LittleStar* twinkle = openTwinkle();
   ASSERT_NE(twinkle, nullptr);
-  Strings files;
-  for (const auto& child : twinkle->contentContainer->getChildren()) {
-    auto* sprite = dynamic_cast<Sprite*>(child.get());
-    files.push_back(sprite ? sprite->getFile() : child->className());
-  }
   const std::string star = "Twinkle_star-face.png";
-  EXPECT_EQ(files, (Strings{"Twinkle_moon.png", "Twinkle_slipping_1.png", "Twinkle_bg_animation_pattern.png",
-                            "Twinkle_yellow_dot.png", star, star, star, star, "Label"}));
+  EXPECT_EQ(filesOf(twinkle->contentContainer),
+            (Strings{"Twinkle_moon.png", "Twinkle_slipping_1.png", "Twinkle_bg_animation_pattern.png",
+                     "Twinkle_yellow_dot.png", star, star, star, star, "Label"}));
   EXPECT_EQ(twinkle->moon->getPosition(), Vec2(190, 470));
   EXPECT_EQ(twinkle->figure->getPosition(), Vec2(225, 485));
   EXPECT_EQ(twinkle->pattern->getPosition(), Vec2(280, 245));
