@@ -393,6 +393,29 @@ TEST_F(RhymeSceneTest, NothingOfALeftRhymeFires) {
   }
 }
 
+// An hour in each rhyme: sampled at one phase of every cycle it runs (217 s is 14 of Johny's
+// poses and 31 of Twinkle's moves), what lives stays as it was.
+TEST_F(RhymeSceneTest, AnHourInEachRhymeKeepsItsCountsFlat) {
+  for (auto opener :
+       {&SceneManager::OnJoney_Joney, &SceneManager::OnOldmacDonal, &SceneManager::OnTwinckle_LittleStar}) {
+    restartClean();
+    addRhymeImages();
+    openRhyme<RhymeScene>(opener);
+    SCOPED_TRACE(runningLayer<RhymeScene>()->className());
+    const double first = 80;
+    at(first);
+    const long nodes = engine::Engine::liveNodes();
+    const size_t actions = eng().actions().totalCount(), timers = eng().scheduler().count();
+    for (double t = first + 217; t <= 3600; t += 217) {
+      at(t);
+      ASSERT_EQ(engine::Engine::liveNodes(), nodes) << t;
+      ASSERT_EQ(eng().actions().totalCount(), actions) << t;
+      ASSERT_EQ(eng().scheduler().count(), timers) << t;
+    }
+    EXPECT_EQ(depth(), 2u);
+  }
+}
+
 // An hour of arrow taps, one every 6 s along the row and back: the stack stays at the
 // chooser and one rhyme, and what lives comes back to the same count at each rhyme.
 TEST_F(RhymeSceneTest, AnHourOfArrowsKeepsTheStackAndTheCountsFlat) {
