@@ -1,11 +1,9 @@
 // The example visit to the pretend-device scenes, run through the host's script with the real
 // Java side.
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
-#include "host/Glue.h"
-#include "host/Script.h"
+#include "tests/host/ExampleScript.h"
 #include "tests/host/JvmEnvironment.h"
 #include "tests/support/EngineTest.h"
 
@@ -16,29 +14,9 @@ using Strings = std::vector<std::string>;
 // No pictures: every one counts as 100 x 100, as the script expects.
 class DevicesVisitTest : public WithJava<EngineTest> {};
 
-std::string exampleScript(const std::string& name) {
-  std::string here = __FILE__;
-  std::ifstream in(here.substr(0, here.rfind("/tests/")) + "/examples/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST_F(DevicesVisitTest, TheExampleVisitsEachDeviceSceneFromTheChooserAndComesBack) {
-  std::string script = exampleScript("devices.playroom");
-  ASSERT_FALSE(script.empty());
-  std::ostringstream out;
-  {
-    host::Script run(host::appHooks(), out);
-    ASSERT_TRUE(run.execute(script, "devices.playroom")) << run.error();
-  }
-  Strings kept;
-  std::istringstream printed(out.str());
-  for (std::string line; std::getline(printed, line);) {
-    std::string event = line.substr(line.find(' ') + 1);
-    for (const char* kind : {"scene ", "java ", "music "})
-      if (event.rfind(kind, 0) == 0) kept.push_back(event);
-  }
+  const Strings events = exampleEvents("devices.playroom");
+  const Strings kept = eventsOf(events, {"scene ", "java ", "music "});
   // Each scene calls the interstitial last in its setup, and leaves through the Java side.
   EXPECT_EQ(kept, (Strings{
                       "music play BGSound_Drizzet.mp3 loop",
@@ -69,7 +47,9 @@ TEST_F(DevicesVisitTest, TheExampleVisitsEachDeviceSceneFromTheChooserAndComesBa
   for (const char* said :
        {"effect Rectangle.wav", "effect Vehicle_Voice_1.mp3", "effect Vehicle_Voice_2.mp3 loop",
         "effect horse.mp3", "effect Latest_Voice_cat.mp3"})
-    EXPECT_NE(out.str().find(said), std::string::npos) << said;
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [said](const std::string& event) {
+      return event.rfind(said, 0) == 0;
+    })) << said;
 }
 
 }  // namespace
