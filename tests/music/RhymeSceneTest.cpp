@@ -352,6 +352,36 @@ TEST_F(RhymeSceneTest, TwoInputsInOneFrameOpenOneRhyme) {
   EXPECT_EQ(depth(), 2u);
 }
 
+// The Java side's answer and an arrow in one frame, either way round: the way back wins, and
+// no rhyme is left half-opened over the chooser or playing its song there.
+TEST_F(RhymeSceneTest, TheWayBackAndAnArrowInOneFrameEndOnTheChooser) {
+  for (bool answerFirst : {true, false}) {
+    SCOPED_TRACE(answerFirst ? "answer, then arrow" : "arrow, then answer");
+    restartClean();
+    addRhymeImages();
+    settings().setBool("BG_Sound", true);
+    OldmacDonal* farm = openFarm();
+    ASSERT_NE(farm, nullptr);
+    engine::Node* levels = eng().director().getStack().front()->getChildren().front().get();
+    tapNode(farm->homeButton);
+    const Vec2 arrow = windowCentre(farm->nextRhymeArrow);
+    if (answerFirst) runMyCppFunction();
+    pressWindow(arrow);
+    if (!answerFirst) runMyCppFunction();
+    frame();
+    releaseWindow(arrow);
+    frame();
+    EXPECT_EQ(stack(), "LevelScreen");
+    EXPECT_EQ(runningLayer<LevelScreen>(), levels);
+    EXPECT_EQ(eng().audio().backgroundTrack(), "BGSound_Drizzet.mp3");
+    EXPECT_TRUE(eng().audio().isBackgroundMusicPlaying());
+    clearLog();
+    advance(30);
+    EXPECT_TRUE(events("effect").empty());
+    EXPECT_TRUE(events("music").empty());
+  }
+}
+
 // Nothing of a rhyme that an arrow or the way back took off goes on: no timer, no action,
 // no sound of it.
 TEST_F(RhymeSceneTest, NothingOfALeftRhymeFires) {
