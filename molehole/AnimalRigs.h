@@ -127,6 +127,9 @@ struct RigTable {
 // The part table of an animalKind 1..4.
 RigTable rigTableOf(int kind);
 
+// The lawn's holes, 1 to 4.
+constexpr int kHoleCount = 4;
+
 // What differs from hole to hole at build time.
 struct HoleRigPlaces {
   engine::Vec2 bearBase, pandaBase;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Action.h"
 #include "molehole/AnimalRigs.h"
 
 using namespace engine;
@@ -165,4 +166,74 @@ void MoleHoleScreen::All_Call_Load() {
   goalLabel->setString("/" + std::to_string(hitsNeeded));
   targetCountLabel->setString(std::to_string(hitsNeeded));
   Call_RandomTarget();
+}
+
+// --- the rigs: the part tables of AnimalRigs.h walked by one builder
+
+static_assert(MoleHoleScreen::kHoles == kHoleCount, "the rig places have a row a hole");
+static_assert(Bear::Count <= MoleHoleScreen::kRigParts, "a rig fits its row of the rig table");
+
+Sprite* MoleHoleScreen::rigPart(int hole, int kind, int slot) const {
+  if (hole < 1 || hole > kHoles || kind < 1 || kind > kKinds || slot < 0 || slot >= kRigParts) return nullptr;
+  return holeAt(hole).rigs[kind - 1][slot];
+}
+
+void MoleHoleScreen::clearHole(int hole) {
+  Sprite* anchor = holeAt(hole).holeAnchor;
+  anchor->stopAllActions();
+  anchor->removeAllChildren();
+  // The hand carriers stand on the lawn, out of the anchor's reach: they go with their rigs.
+  for (int kind : {kBlueMole, kPinkMole}) {
+    if (Sprite* carrier = rigPart(hole, kind, Mole::HandCarrier)) carrier->removeFromParent();
+  }
+  for (auto& row : holeAt(hole).rigs)
+    for (Sprite*& part : row) part = nullptr;
+  holeAt(hole).hitCircle = nullptr;
+}
+
+void MoleHoleScreen::Load_All_Animal(int hole) {
+  for (int kind = kBear; kind <= kPinkMole; ++kind) {
+    if (kind == kBlueMole || kind == kPinkMole) moleScale = kMoleScale;
+    buildRig(hole, kind);
+  }
+  for (int kind = kBear; kind <= kPinkMole; ++kind) rigBase(hole, kind)->setVisible(false);
+  rigPart(hole, kBlueMole, Mole::HandCarrier)->setVisible(false);
+  rigPart(hole, kPinkMole, Mole::HandCarrier)->setVisible(false);
+
+  Sprite* circle =
+      addSprite(holeAt(hole).holeAnchor, {"MoleHoleGame_Circle_3.png", kCentre, {}, 100, 1, 10, kHidden});
+  circle->runAction(RepeatForever::create(
+      Animate::create({"MoleHoleGame_Circle_3_3.png", "MoleHoleGame_Circle_3.png"}, 0.15f)));
+  holeAt(hole).hitCircle = circle;
+}
+
+void MoleHoleScreen::buildRig(int hole, int kind) {
+  const RigTable table = rigTableOf(kind);
+  const HoleRigPlaces& places = holeRigPlaces(hole);
+  Sprite** row = holeAt(hole).rigs[kind - 1];
+  const bool pink = kind == kPinkMole;
+  for (int i = 0; i < table.count; ++i) {
+    const RigPart& part = table.parts[i];
+    SpriteSpec spec = part.sprite;
+    if (pink && part.pinkFile) spec.file = part.pinkFile;
+    Node* parent = nullptr;
+    if (part.parent == kOnAnchor) {
+      // The base: the silhouettes stand by hole, the mole bodies at the scale just stored.
+      parent = holeAt(hole).holeAnchor;
+      if (kind == kBear) spec.position = places.bearBase;
+      if (kind == kPanda) spec.position = places.pandaBase;
+      if (kind == kBlueMole || kind == kPinkMole) spec.scale = moleScale;
+    } else if (part.parent == kOnLawn) {
+      parent = lawnBoard;
+      spec.file = places.carrierFile;
+      spec.position = places.carrierPosition;
+      spec.z = places.carrierZ;
+    } else {
+      parent = row[part.parent];
+    }
+    Sprite* sprite = addSprite(parent, spec);
+    if (part.slot != kNotKept) row[part.slot] = sprite;
+    if (part.idle != Idle::None) sprite->runAction(idleLoop(part.idle));
+  }
+  row[0]->setTag(kDown);
 }
