@@ -52,12 +52,4 @@ class AppTest : public EngineTest {
 
   LevelScreen* chooser() const { return runningLayer<LevelScreen>(); }
   MainMenu* title() const { return runningLayer<MainMenu>(); }
-
-  // A node's window point, wherever it sits in the tree.
-  static engine::Vec2 windowPointOf(const engine::Node* node, engine::Vec2 offset = {}) {
-    return node->getParent()->convertToWorldSpace(node->getPosition() + offset);
-  }
-
-  size_t depth() const { return eng().director().getStackDepth(); }
-  std::string stack() const { return eng().director().describeStack(); }
 };

@@ -68,8 +68,5 @@ class RhymeTest : public EngineTest {
     return heard;
   }
 
-  size_t depth() const { return eng().director().getStackDepth(); }
-  std::string stack() const { return eng().director().describeStack(); }
-
   double openedAt = 0;
 };

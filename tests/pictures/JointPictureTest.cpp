@@ -47,7 +47,7 @@ class JointPictureTest : public PuzzleTest {
 
   // Piece k carried onto spot `to` and let go there.
   void carry(JointPicture* game, int k, int to) {
-    drag(windowPoint(piece(game, k)), windowPoint(target(game, to)));
+    drag(windowPointOf(piece(game, k)), windowPointOf(target(game, to)));
   }
   void solve(JointPicture* game) {
     for (int k = 1; k <= JointPicture::kSpots; ++k) carry(game, k, k);
@@ -184,7 +184,7 @@ TEST_F(JointPictureTest, APieceOverItsOwnSpotIsTakenBeforeTheFingerIsLifted) {
   Sprite* held = piece(game, 3);
   Vec2 home = held->getPosition();
   clearLog();
-  pressWindow(windowPoint(held));
+  pressWindow(windowPointOf(held));
   frame();
   EXPECT_EQ(events("effect"), Strings{"button_general.mp3"});
   EXPECT_EQ(game->selectedItem, 3);
@@ -196,14 +196,14 @@ TEST_F(JointPictureTest, APieceOverItsOwnSpotIsTakenBeforeTheFingerIsLifted) {
   EXPECT_NEAR(held->getScale(), 0.6975f, 0.01f);
 
   // Over another spot: not taken.
-  moveWindow(windowPoint(target(game, 2)));
+  moveWindow(windowPointOf(target(game, 2)));
   frame();
   EXPECT_TRUE(held->isVisible());
   EXPECT_EQ(childFiles(target(game, 2)).size(), 2u);
-  expectNear(windowPoint(held), windowPoint(target(game, 2)));
+  expectNear(windowPointOf(held), windowPointOf(target(game, 2)));
   expectNear(game->dragProxy->getPosition(), target(game, 2)->getPosition());
 
-  moveWindow(windowPoint(target(game, 3)));
+  moveWindow(windowPointOf(target(game, 3)));
   frame();
   EXPECT_FALSE(held->isVisible());
   EXPECT_TRUE(held->getChildren().empty());
@@ -213,7 +213,7 @@ TEST_F(JointPictureTest, APieceOverItsOwnSpotIsTakenBeforeTheFingerIsLifted) {
   EXPECT_EQ(events("effect"), (Strings{"button_general.mp3", "Awesome.wav"}));
   EXPECT_EQ(events("particle"), Strings{"abcItemTouched_ShapeScreen.plist at (368, 505) z 1001"});
   // Lifting the finger afterwards plays nothing.
-  releaseWindow(windowPoint(target(game, 3)));
+  releaseWindow(windowPointOf(target(game, 3)));
   frame();
   EXPECT_EQ(events("effect").size(), 2u);
   // The whole picture bounces once; the burst goes after 2.25 s.
@@ -237,16 +237,16 @@ TEST_F(JointPictureTest, APieceLetGoAnywhereElseGoesBackAtOnceAtItsTrayScale) {
     JointPicture* game = started();
     Sprite* held = piece(game, 1);
     Vec2 home = held->getPosition();
-    Vec2 to = c.to == Vec2() ? windowPoint(target(game, 2)) : c.to;
+    Vec2 to = c.to == Vec2() ? windowPointOf(target(game, 2)) : c.to;
     clearLog();
-    pressWindow(windowPoint(held));
+    pressWindow(windowPointOf(held));
     frame();
     EXPECT_FLOAT_EQ(held->getScale(), 0.775f);
     if (c.moves) {
       moveWindow(to);
       frame();
     }
-    releaseWindow(c.moves ? to : windowPoint(held));
+    releaseWindow(c.moves ? to : windowPointOf(held));
     frame();
     EXPECT_EQ(events("effect"), (Strings{"button_general.mp3", "negative_ding_1.mp3"}));
     EXPECT_EQ(held->getPosition(), home);
@@ -258,7 +258,7 @@ TEST_F(JointPictureTest, APieceLetGoAnywhereElseGoesBackAtOnceAtItsTrayScale) {
 
     // A touch that starts outside the pieces then moves nothing and places nothing.
     clearLog();
-    drag(Vec2(1000, 412), windowPoint(target(game, 1)));
+    drag(Vec2(1000, 412), windowPointOf(target(game, 1)));
     EXPECT_EQ(held->getPosition(), home);
     EXPECT_TRUE(held->isVisible());
     EXPECT_TRUE(events("effect").empty());
@@ -271,7 +271,7 @@ TEST_F(JointPictureTest, APieceTakenDuringThePopInStopsIt) {
   Sprite* held = piece(game, 2);
   ASSERT_GT(held->getScale(), 0.2f);
   ASSERT_LT(held->getScale(), 0.6f);
-  grab(windowPoint(held), Vec2(568, 400));
+  grab(windowPointOf(held), Vec2(568, 400));
   advance(0.6);
   // Its own bounce ran, not the rest of the pop-in.
   EXPECT_FLOAT_EQ(held->getScale(), 0.775f);
@@ -285,31 +285,31 @@ TEST_F(JointPictureTest, APieceTakenDuringThePopInStopsIt) {
 TEST_F(JointPictureTest, WhileAPieceIsHeldOtherFingersTakeNothing) {
   JointPicture* game = started();
   // Two fingers in one frame: the first takes its piece, the second nothing.
-  pressWindow(windowPoint(piece(game, 1)), 0);
-  pressWindow(windowPoint(piece(game, 2)), 1);
+  pressWindow(windowPointOf(piece(game, 1)), 0);
+  pressWindow(windowPointOf(piece(game, 2)), 1);
   frame();
   EXPECT_EQ(game->selectedItem, 1);
   EXPECT_FLOAT_EQ(piece(game, 2)->getScale(), 0.7f);
   // The second finger carried to spot 2 and lifted moves nothing and drops nothing.
   Vec2 home2 = piece(game, 2)->getPosition();
-  moveWindow(windowPoint(target(game, 2)), 1);
+  moveWindow(windowPointOf(target(game, 2)), 1);
   frame();
-  releaseWindow(windowPoint(target(game, 2)), 1);
+  releaseWindow(windowPointOf(target(game, 2)), 1);
   frame();
   EXPECT_EQ(piece(game, 2)->getPosition(), home2);
   EXPECT_TRUE(piece(game, 2)->isVisible());
   EXPECT_EQ(game->selectedItem, 1);
   // A third finger on piece 3 while piece 1 is still held takes nothing either.
-  pressWindow(windowPoint(piece(game, 3)), 2);
+  pressWindow(windowPointOf(piece(game, 3)), 2);
   frame();
   EXPECT_EQ(game->selectedItem, 1);
-  releaseWindow(windowPoint(piece(game, 3)), 2);
+  releaseWindow(windowPointOf(piece(game, 3)), 2);
   frame();
   // The first finger still carries its piece to its spot.
-  moveWindow(windowPoint(target(game, 1)), 0);
+  moveWindow(windowPointOf(target(game, 1)), 0);
   frame();
   EXPECT_FALSE(piece(game, 1)->isVisible());
-  releaseWindow(windowPoint(target(game, 1)), 0);
+  releaseWindow(windowPointOf(target(game, 1)), 0);
   frame();
   EXPECT_EQ(count(events("effect"), "negative_ding_1.mp3"), 0u);
 }
@@ -326,7 +326,7 @@ TEST_F(JointPictureTest, ASolvedSetIsCelebratedAndTheNextSetFollowsWithOtherPict
   EXPECT_EQ(events("effect"), (Strings{"button_general.mp3", "fix_success.mp3"}));
   // Nothing is left in the tray: touches find nothing during the wait.
   advance(0.5);
-  tapWindow(windowPoint(piece(game, 2)));
+  tapWindow(windowPointOf(piece(game, 2)));
   EXPECT_EQ(game->selectedItem, -1);
   EXPECT_EQ(events("particle").size(), 1u);
 

@@ -137,8 +137,6 @@ class MemoryTest : public EngineTest {
     return out;
   }
   bool touchOn(Memory_Screen* memory) const { return memory->touchListener->isEnabled(); }
-  size_t depth() const { return eng().director().getStackDepth(); }
-  std::string stack() const { return eng().director().describeStack(); }
   size_t count(const std::vector<std::string>& texts, const std::string& text) const {
     size_t n = 0;
     for (const auto& t : texts) n += t == text;

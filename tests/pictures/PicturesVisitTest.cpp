@@ -35,13 +35,13 @@ TEST_F(PicturesVisitTest, CompleteThePictureOpensFromIcon10PlaysASetIntoTheNextA
   ASSERT_NE(game, nullptr);
   advance(1.0);
   for (int k = 1; k <= JointPicture::kSpots; ++k) {
-    drag(windowPoint(game->spot(k).trayPiece), windowPoint(game->spot(k).pictureTarget));
+    drag(windowPointOf(game->spot(k).trayPiece), windowPointOf(game->spot(k).pictureTarget));
   }
   advance(4.0);
   EXPECT_EQ(game->usedObjects.size(), 12u);
   EXPECT_EQ(game->usedLayouts, (std::vector<int>{1, 2}));
   advance(1.0);
-  drag(windowPoint(game->spot(4).trayPiece), windowPoint(game->spot(4).pictureTarget));
+  drag(windowPointOf(game->spot(4).trayPiece), windowPointOf(game->spot(4).pictureTarget));
   EXPECT_FALSE(game->spot(4).trayPiece->isVisible());
 
   tapNode(game->homeButton);

@@ -99,7 +99,7 @@ class PuzzleTest : public EngineTest {
   // Every piece of the jigsaw's shown board carried onto its own place.
   void solveJigsaw(Puzzle_4_6_Screen* game) {
     for (const auto& piece : (Puzzle_Index == 6 ? game->board6 : game->board4).pieces)
-      drag(windowPoint(piece.sprite), windowPoint(piece.answerOutline));
+      drag(windowPointOf(piece.sprite), windowPointOf(piece.answerOutline));
   }
   // The list dragged by dx window units and held still before the finger lifts, so it stays.
   void dragList(const engine::ScrollView* list, float dx, int id = 0) {
@@ -113,10 +113,6 @@ class PuzzleTest : public EngineTest {
     advance(0.2);
     releaseWindow(from + engine::Vec2(dx, 0), id);
     frame();
-  }
-  // A node's place on the window.
-  static engine::Vec2 windowPoint(const engine::Node* node) {
-    return node->getParent()->convertToWorldSpace(node->getPosition());
   }
 
   static void expectNear(engine::Vec2 actual, engine::Vec2 expected) {
@@ -137,5 +133,4 @@ class PuzzleTest : public EngineTest {
     for (const auto& t : texts) n += t == text;
     return n;
   }
-  std::string stack() const { return eng().director().describeStack(); }
 };

@@ -35,7 +35,7 @@ class Puzzle_4_6_ScreenTest : public PuzzleTest {
 
   // Piece k carried to the place of outline `to` and let go.
   void carry(Puzzle_4_6_Screen* game, int k, int to) {
-    drag(windowPoint(piece(game, k)), windowPoint(outline(game, to)));
+    drag(windowPointOf(piece(game, k)), windowPointOf(outline(game, to)));
   }
 
   // The times of an effect in the log.
@@ -147,8 +147,8 @@ TEST_F(Puzzle_4_6_ScreenTest, LayoutsDoNotRepeatUntilAllWereUsedAndALongRunOfRep
 TEST_F(Puzzle_4_6_ScreenTest, APieceLetGoOnItsOwnPlaceIsPlaced) {
   Puzzle_4_6_Screen* game = started(4, 1);
   clearLog();
-  Vec2 place = windowPoint(outline(game, 2));
-  grab(windowPoint(piece(game, 2)), place);
+  Vec2 place = windowPointOf(outline(game, 2));
+  grab(windowPointOf(piece(game, 2)), place);
   // Held: full size, above the other pieces, and judged only on release.
   EXPECT_EQ(game->selectedItem, 2);
   EXPECT_EQ(piece(game, 2)->getScale(), 1.0f);
@@ -191,8 +191,8 @@ TEST_F(Puzzle_4_6_ScreenTest, APieceLetGoAnywhereElseGoesBackToItsSlotAtItsResti
     Vec2 slot = piece(game, 1)->getPosition();
     clearLog();
     // Another piece's place, then the middle of the board.
-    for (Vec2 to : {windowPoint(outline(game, 2)), Vec2(568, 320)}) {
-      drag(windowPoint(piece(game, 1)), to);
+    for (Vec2 to : {windowPointOf(outline(game, 2)), Vec2(568, 320)}) {
+      drag(windowPointOf(piece(game, 1)), to);
       EXPECT_EQ(piece(game, 1)->getPosition(), slot);
       EXPECT_FLOAT_EQ(piece(game, 1)->getScale(), 0.875f);
       EXPECT_TRUE(piece(game, 1)->isVisible());
@@ -202,7 +202,7 @@ TEST_F(Puzzle_4_6_ScreenTest, APieceLetGoAnywhereElseGoesBackToItsSlotAtItsResti
     EXPECT_EQ(events("effect"), (std::vector<std::string>{"next.mp3", "negative_ding_1.mp3", "next.mp3",
                                                           "negative_ding_1.mp3"}));
     // A drag that starts on the empty board moves nothing.
-    drag(Vec2(568, 320), windowPoint(outline(game, 1)));
+    drag(Vec2(568, 320), windowPointOf(outline(game, 1)));
     EXPECT_EQ(piece(game, 1)->getPosition(), slot);
     EXPECT_EQ(outline(game, 1)->getOpacity(), 0);
   }
@@ -211,11 +211,11 @@ TEST_F(Puzzle_4_6_ScreenTest, APieceLetGoAnywhereElseGoesBackToItsSlotAtItsResti
 TEST_F(Puzzle_4_6_ScreenTest, ATapAfterAFailedDropPlacesNothing) {
   Puzzle_4_6_Screen* game = started(4, 1);
   // Piece 2 let go on piece 1's place leaves the proxy there.
-  drag(windowPoint(piece(game, 2)), windowPoint(outline(game, 1)));
+  drag(windowPointOf(piece(game, 2)), windowPointOf(outline(game, 1)));
   ASSERT_EQ(outline(game, 1)->getOpacity(), 0);
   clearLog();
   // Piece 1 only tapped: its proxy starts from the piece, far from its place.
-  tapWindow(windowPoint(piece(game, 1)));
+  tapWindow(windowPointOf(piece(game, 1)));
   EXPECT_EQ(outline(game, 1)->getOpacity(), 0);
   EXPECT_TRUE(piece(game, 1)->isVisible());
   EXPECT_EQ(events("effect"), (std::vector<std::string>{"next.mp3", "negative_ding_1.mp3"}));
@@ -227,7 +227,7 @@ TEST_F(Puzzle_4_6_ScreenTest, APickUpDuringThePopInEndsItAndTheLetGoRestsThePiec
   advance(0.63);
   ASSERT_GT(piece(game, 1)->getScale(), 0.2f);
   ASSERT_LT(piece(game, 1)->getScale(), 0.8f);
-  drag(windowPoint(piece(game, 1)), Vec2(568, 320));
+  drag(windowPointOf(piece(game, 1)), Vec2(568, 320));
   EXPECT_FLOAT_EQ(piece(game, 1)->getScale(), 0.875f);
   advance(1.0);
   EXPECT_FLOAT_EQ(piece(game, 1)->getScale(), 0.875f);
@@ -238,27 +238,27 @@ TEST_F(Puzzle_4_6_ScreenTest, APickUpDuringThePopInEndsItAndTheLetGoRestsThePiec
 TEST_F(Puzzle_4_6_ScreenTest, WhileAPieceIsHeldAnotherFingerTakesAndMovesNothing) {
   Puzzle_4_6_Screen* game = started(4, 1);
   Vec2 slot3 = piece(game, 3)->getPosition();
-  grab(windowPoint(piece(game, 1)), Vec2(500, 300), 0);
+  grab(windowPointOf(piece(game, 1)), Vec2(500, 300), 0);
   // A second finger on piece 3, moved onto piece 3's place and lifted.
-  grab(windowPoint(piece(game, 3)), windowPoint(outline(game, 3)), 1);
-  releaseWindow(windowPoint(outline(game, 3)), 1);
+  grab(windowPointOf(piece(game, 3)), windowPointOf(outline(game, 3)), 1);
+  releaseWindow(windowPointOf(outline(game, 3)), 1);
   frame();
   EXPECT_EQ(game->selectedItem, 1);
   EXPECT_EQ(piece(game, 3)->getPosition(), slot3);
   EXPECT_EQ(outline(game, 3)->getOpacity(), 0);
-  expectNear(windowPoint(piece(game, 1)), Vec2(500, 300));
+  expectNear(windowPointOf(piece(game, 1)), Vec2(500, 300));
   // The first finger still carries its piece home.
-  moveWindow(windowPoint(outline(game, 1)), 0);
+  moveWindow(windowPointOf(outline(game, 1)), 0);
   frame();
-  releaseWindow(windowPoint(outline(game, 1)), 0);
+  releaseWindow(windowPointOf(outline(game, 1)), 0);
   frame();
   EXPECT_EQ(outline(game, 1)->getOpacity(), 255);
 }
 
 TEST_F(Puzzle_4_6_ScreenTest, TwoTouchesInOneFrameTakeOnePiece) {
   Puzzle_4_6_Screen* game = started(4, 1);
-  pressWindow(windowPoint(piece(game, 1)), 0);
-  pressWindow(windowPoint(piece(game, 2)), 1);
+  pressWindow(windowPointOf(piece(game, 1)), 0);
+  pressWindow(windowPointOf(piece(game, 2)), 1);
   frame();
   EXPECT_EQ(game->selectedItem, 1);
   EXPECT_EQ(piece(game, 2)->getScale(), 0.875f);
@@ -335,7 +335,7 @@ TEST_F(Puzzle_4_6_ScreenTest, DuringTheWaitAfterAPictureTouchesFindNothingAndHom
   solveJigsaw(game);
   advance(1.0);
   clearLog();
-  for (int k = 1; k <= 4; ++k) tapWindow(windowPoint(outline(game, k)));
+  for (int k = 1; k <= 4; ++k) tapWindow(windowPointOf(outline(game, k)));
   EXPECT_TRUE(events("effect").empty());
   EXPECT_EQ(game->selectedItem, -1);
   // Popped during the wait, the jigsaw never sets up the next picture.
@@ -353,7 +353,7 @@ TEST_F(Puzzle_4_6_ScreenTest, TwoFingersOnHomeInOneFramePopOnce) {
   // Two jigsaws, so that a second pop would show.
   push<Puzzle_4_6_Screen>({0});
   Puzzle_4_6_Screen* top = push<Puzzle_4_6_Screen>({0});
-  Vec2 home = windowPoint(top->homeButton);
+  Vec2 home = windowPointOf(top->homeButton);
   pressWindow(home, 0);
   pressWindow(home + Vec2(5, 5), 1);
   releaseKey(engine::kKeyBack);

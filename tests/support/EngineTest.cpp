@@ -231,6 +231,14 @@ std::string EngineTest::tree(const engine::Node* root) const {
   return engine::describeTree(root ? root : running());
 }
 
+std::string EngineTest::stack() const { return eng().director().describeStack(); }
+
+size_t EngineTest::depth() const { return eng().director().getStackDepth(); }
+
+engine::Vec2 EngineTest::windowPointOf(const engine::Node* node, engine::Vec2 offset) {
+  return node->getParent()->convertToWorldSpace(node->getPosition() + offset);
+}
+
 engine::Rect EngineTest::windowBox(const engine::Node* node) {
   engine::Rect box = node->getBoundingBox();
   engine::Vec2 low = node->getParent()->convertToWorldSpace(box.origin);

@@ -80,6 +80,12 @@ class EngineTest : public ::testing::Test {
     if (!scene || scene->getChildrenCount() == 0) return nullptr;
     return dynamic_cast<T*>(scene->getChildren().front().get());
   }
+  // The scene stack from the root up, by class, and its depth.
+  std::string stack() const;
+  size_t depth() const;
+  // A node's place (moved by an offset in its parent's units) in window points, wherever it
+  // sits in the tree.
+  static engine::Vec2 windowPointOf(const engine::Node* node, engine::Vec2 offset = {});
   // A node's box, in window points, and its centre.
   static engine::Rect windowBox(const engine::Node* node);
   static engine::Vec2 windowCentre(const engine::Node* node);
