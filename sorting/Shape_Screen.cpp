@@ -104,20 +104,21 @@ void Shape_Screen::buildNodes() {
   const char* const shadowPlaceholders[3] = {"ShapeScreen_OBJ_1_S.png", "ShapeScreen_OBJ_2_S.png",
                                              "ShapeScreen_OBJ_3_S.png"};
   for (int k = 0; k < 3; ++k) {
-    objectShadow[k] = addSprite(this, {shadowPlaceholders[k], kBottomCentre, {}, 0, minScale});
+    shapes[k].objectShadow = addSprite(this, {shadowPlaceholders[k], kBottomCentre, {}, 0, minScale});
   }
   for (int k = 0; k < 3; ++k) {
-    shapeFrame[k] =
+    shapes[k].shapeFrame =
         addSprite(this, {"ShapeScreen_Frame.png", {0.5f, 1}, designPoint(kFrameX[k], 600), 0, minScale});
-    frameOutline[k] = addSprite(shapeFrame[k], {placeholders.outline[k], kCentre, {130, 130}});
+    shapes[k].frameOutline = addSprite(shapes[k].shapeFrame, {placeholders.outline[k], kCentre, {130, 130}});
   }
   for (int k = 0; k < 3; ++k) {
-    dropMarker[k] = addHitBox("ShapeScreen_Shape_7.png", 0.25f * minScale, 100, designPoint(kFrameX[k], 440));
+    shapes[k].dropMarker =
+        addHitBox("ShapeScreen_Shape_7.png", 0.25f * minScale, 100, designPoint(kFrameX[k], 440));
   }
   dragProxy = addHitBox("ShapeScreen_Shape_7.png", 0.25f * minScale, 100, designPoint(320150, 775));
 
   for (int k = 0; k < 3; ++k) {
-    shapeObject[k] =
+    shapes[k].shapeObject =
         addSprite(this, {placeholders.object[k], kBottomCentre,
                          designPoint(placeholders.place[k].x, placeholders.place[k].y), 0, minScale});
   }
@@ -129,14 +130,14 @@ void Shape_Screen::Call_Random_Shape() {
   TouchEnable(true);
   const ShapeSet& set = currentSet();
   for (int k = 0; k < 3; ++k) {
-    frameOutline[k]->setTexture(set.outline[k]);
-    shapeObject[k]->setTexture(set.object[k]);
-    objectShadow[k]->setTexture(set.shadow[k]);
-    shapeObject[k]->setPosition(designPoint(set.place[k].x, set.place[k].y));
-    homeSlots[k] = shapeObject[k]->getPosition();
-    shapeFrame[k]->setTag(k + 1);
-    shapeObject[k]->setOpacity(kFree);
-    shapeObject[k]->setVisible(true);
+    shapes[k].frameOutline->setTexture(set.outline[k]);
+    shapes[k].shapeObject->setTexture(set.object[k]);
+    shapes[k].objectShadow->setTexture(set.shadow[k]);
+    shapes[k].shapeObject->setPosition(designPoint(set.place[k].x, set.place[k].y));
+    homeSlots[k] = shapes[k].shapeObject->getPosition();
+    shapes[k].shapeFrame->setTag(k + 1);
+    shapes[k].shapeObject->setOpacity(kFree);
+    shapes[k].shapeObject->setVisible(true);
   }
   Call_Random_Possition();
 }
@@ -148,8 +149,8 @@ void Shape_Screen::Call_Random_Possition() {
   Sprite* inSlot[3] = {};
   for (int k = 0; k < 3; ++k) {
     int slot = kArrangements[r][k] - 1;
-    shapeObject[k]->setPosition(homeSlots[slot].x, homeSlots[k].y);
-    inSlot[slot] = shapeObject[k];
+    shapes[k].shapeObject->setPosition(homeSlots[slot].x, homeSlots[k].y);
+    inSlot[slot] = shapes[k].shapeObject;
   }
   // The objects pop in from left to right, whatever the arrangement.
   runAction(Sequence::create(
@@ -158,22 +159,22 @@ void Shape_Screen::Call_Random_Possition() {
       DelayTime::create(0.3f), CallFunc::create([this, inSlot] { Call_Object_Animation(inSlot[2]); })));
 
   for (int k = 0; k < 3; ++k) {
-    objectShadow[k]->setPosition(shapeObject[k]->getPositionX(),
-                                 shapeObject[k]->getPositionY() - 13 * minScale);
+    shapes[k].objectShadow->setPosition(shapes[k].shapeObject->getPositionX(),
+                                        shapes[k].shapeObject->getPositionY() - 13 * minScale);
   }
   for (int k = 0; k < 3; ++k) {
-    frameOutline[k]->setScale(0);
-    frameOutline[k]->runAction(Sequence::create(
+    shapes[k].frameOutline->setScale(0);
+    shapes[k].frameOutline->runAction(Sequence::create(
         DelayTime::create(0.3f * k), popSequence(this, ScaleTo::create(0.25f, 1.1f),
                                                  ScaleTo::create(0.1f, 0.9f), ScaleTo::create(0.1f, 1.0f))));
   }
   for (int k = 0; k < 3; ++k) {
-    shapeFrame[k]->setRotation(0);
-    shapeFrame[k]->runAction(Sequence::create(DelayTime::create(0.2f + 0.3f * k), wobble(5, 0.3f)));
+    shapes[k].shapeFrame->setRotation(0);
+    shapes[k].shapeFrame->runAction(Sequence::create(DelayTime::create(0.2f + 0.3f * k), wobble(5, 0.3f)));
   }
-  for (Sprite* object : shapeObject) object->setScale(0);
+  for (Shape& shape : shapes) shape.shapeObject->setScale(0);
   runAction(Sequence::create(DelayTime::create(2.5f), CallFunc::create([this] {
-                               for (Sprite* object : shapeObject) Call_Object_Cont_Anim(object);
+                               for (Shape& shape : shapes) Call_Object_Cont_Anim(shape.shapeObject);
                              })));
 }
 
@@ -198,20 +199,20 @@ void Shape_Screen::touchBegan(Vec2 point) {
   if (hits(homeButton, point)) homeButtonPressed();
 
   int k = 0;
-  while (k < 3 && !(hits(shapeObject[k], point) && shapeObject[k]->getOpacity() == kFree)) ++k;
+  while (k < 3 && !(hits(shapes[k].shapeObject, point) && shapes[k].shapeObject->getOpacity() == kFree)) ++k;
   if (k == 3) return;
 
   CallSound("btn_click.mp3");
   grabPulse(dragCopy, minScale);
   selectedItem = k + 1;
-  shapeObject[k]->setOpacity(kDragged);
-  shapeObject[k]->setVisible(false);
+  shapes[k].shapeObject->setOpacity(kDragged);
+  shapes[k].shapeObject->setVisible(false);
   dragCopy->setVisible(true);
-  objectShadow[k]->setVisible(false);
+  shapes[k].objectShadow->setVisible(false);
   // The copy keeps the size it was made with, whatever object it shows.
-  dragCopy->setTexture(shapeObject[k]->getFile(), true);
-  dragCopy->setPosition(shapeObject[k]->getPosition());
-  dragCopy->setTag(shapeFrame[k]->getTag());
+  dragCopy->setTexture(shapes[k].shapeObject->getFile(), true);
+  dragCopy->setPosition(shapes[k].shapeObject->getPosition());
+  dragCopy->setTag(shapes[k].shapeFrame->getTag());
 }
 
 void Shape_Screen::touchMoved(Vec2 point) {
@@ -221,30 +222,32 @@ void Shape_Screen::touchMoved(Vec2 point) {
     dragProxy->setPosition(point);
   }
   int j = 0;
-  while (j < 3 && !(boxesMeet(dragProxy, dropMarker[j]) && dragCopy->getTag() == shapeFrame[j]->getTag()))
+  while (j < 3 && !(boxesMeet(dragProxy, shapes[j].dropMarker) &&
+                    dragCopy->getTag() == shapes[j].shapeFrame->getTag()))
     ++j;
   if (j == 3) return;
 
-  shapeObject[j]->setOpacity(kMatched);
+  shapes[j].shapeObject->setOpacity(kMatched);
   selectedItem = -1;
   dragCopy->setTag(-1);
   dragCopy->setVisible(false);
   Shape_On_Board();
   RandomSound();
-  shapeFrame[j]->runAction(Sequence::create(wobble(5, 0.5f), CallFunc::create([this] { Completed_Call(); })));
+  shapes[j].shapeFrame->runAction(
+      Sequence::create(wobble(5, 0.5f), CallFunc::create([this] { Completed_Call(); })));
 }
 
 void Shape_Screen::Shape_On_Board() {
   int j = 0;
-  while (j < 3 && shapeObject[j]->getOpacity() != kMatched) ++j;
+  while (j < 3 && shapes[j].shapeObject->getOpacity() != kMatched) ++j;
   if (j == 3) return;
-  Vec2 framePoint = shapeFrame[j]->getPosition();
-  frameOutline[j]->runAction(Sequence::create(
+  Vec2 framePoint = shapes[j].shapeFrame->getPosition();
+  shapes[j].frameOutline->runAction(Sequence::create(
       ScaleTo::create(0.25f, 1.2f),
       CallFunc::create([this, framePoint] { CallPartical(framePoint, "abcItemTouched_ShapeScreen.plist"); }),
       ScaleTo::create(0.25f, 1.0f), ScaleTo::create(0.25f, 1.2f), ScaleTo::create(0.25f, 0.85f)));
-  shapeObject[j]->setOpacity(kPlaced);
-  frameOutline[j]->setTexture(currentSet().object[j]);
+  shapes[j].shapeObject->setOpacity(kPlaced);
+  shapes[j].frameOutline->setTexture(currentSet().object[j]);
 }
 
 void Shape_Screen::CallPartical(Vec2 point, const char* plistFile) {
@@ -256,21 +259,21 @@ void Shape_Screen::touchEnded(Vec2) {
   if (!dragLive()) return;
   int k = selectedItem - 1;
   dragCopy->setVisible(false);
-  shapeObject[k]->setVisible(true);
-  objectShadow[k]->setVisible(true);
+  shapes[k].shapeObject->setVisible(true);
+  shapes[k].objectShadow->setVisible(true);
   selectedItem = -1;
   dragCopy->setTag(-1);
-  shapeObject[k]->setOpacity(kFree);
+  shapes[k].shapeObject->setOpacity(kFree);
   CallSound("negative_ding_1.mp3");
-  shapeObject[k]->runAction(wobble(10, 0.1f));
+  shapes[k].shapeObject->runAction(wobble(10, 0.1f));
 }
 
 void Shape_Screen::Completed_Call() {
-  for (Sprite* object : shapeObject) {
-    if (object->getOpacity() != kPlaced) return;
+  for (const Shape& shape : shapes) {
+    if (shape.shapeObject->getOpacity() != kPlaced) return;
   }
   TouchEnable(false);
-  shapeObject[0]->setOpacity(kCompleted);
+  shapes[0].shapeObject->setOpacity(kCompleted);
   CallPartical_1();
   Engine::get().settings().setInt("playCount_ShapeScreen", 0);
   endDimmer->setVisible(true);

@@ -25,11 +25,16 @@ class Shape_Screen : public SortingScene {
   engine::Sprite* background = nullptr;
   engine::Sprite* panel = nullptr;
   engine::Sprite* homeButton = nullptr;
-  engine::Sprite* shapeFrame[3] = {};
-  engine::Sprite* frameOutline[3] = {};
-  engine::Sprite* shapeObject[3] = {};
-  engine::Sprite* objectShadow[3] = {};
-  engine::Sprite* dropMarker[3] = {};
+  // Shape k: its frame on the wall with the outline in it, the object that belongs there with
+  // its shadow, and the drop marker under the frame.
+  struct Shape {
+    engine::Sprite* shapeFrame = nullptr;
+    engine::Sprite* frameOutline = nullptr;
+    engine::Sprite* shapeObject = nullptr;
+    engine::Sprite* objectShadow = nullptr;
+    engine::Sprite* dropMarker = nullptr;
+  };
+  Shape shapes[3];
   engine::Sprite* dragProxy = nullptr;
   engine::Sprite* dragCopy = nullptr;
   engine::Sprite* endDimmer = nullptr;

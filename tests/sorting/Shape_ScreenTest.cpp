@@ -23,8 +23,10 @@ class Shape_ScreenTest : public SortingTest {
     advance(2.0);
     return game;
   }
-  void grabObject(Shape_Screen* game, int k, Vec2 to, int id = 0) { grab(on(game->shapeObject[k]), to, id); }
-  Vec2 frameTarget(Shape_Screen* game, int k) const { return game->dropMarker[k]->getPosition(); }
+  void grabObject(Shape_Screen* game, int k, Vec2 to, int id = 0) {
+    grab(on(game->shapes[k].shapeObject), to, id);
+  }
+  Vec2 frameTarget(Shape_Screen* game, int k) const { return game->shapes[k].dropMarker->getPosition(); }
 };
 
 TEST_F(Shape_ScreenTest, SetupLoadsTheDrawnSetAtItsPlaces) {
@@ -41,19 +43,19 @@ TEST_F(Shape_ScreenTest, SetupLoadsTheDrawnSetAtItsPlaces) {
   const Vec2 places[] = {{568, 72}, {298, 103}, {838, 98}};
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(k + 1);
-    EXPECT_EQ(game->frameOutline[k]->getFile(), outlines[k]);
-    EXPECT_EQ(game->shapeObject[k]->getFile(), objects[k]);
-    EXPECT_EQ(game->objectShadow[k]->getFile(), shadows[k]);
-    EXPECT_EQ(game->shapeObject[k]->getPosition(), places[k]);
-    EXPECT_EQ(game->objectShadow[k]->getPosition(), places[k] - Vec2(0, 13));
-    EXPECT_EQ(game->shapeFrame[k]->getTag(), k + 1);
-    EXPECT_EQ(game->shapeFrame[k]->getPositionX(), game->dropMarker[k]->getPositionX());
-    EXPECT_EQ(game->shapeObject[k]->getOpacity(), 255);
+    EXPECT_EQ(game->shapes[k].frameOutline->getFile(), outlines[k]);
+    EXPECT_EQ(game->shapes[k].shapeObject->getFile(), objects[k]);
+    EXPECT_EQ(game->shapes[k].objectShadow->getFile(), shadows[k]);
+    EXPECT_EQ(game->shapes[k].shapeObject->getPosition(), places[k]);
+    EXPECT_EQ(game->shapes[k].objectShadow->getPosition(), places[k] - Vec2(0, 13));
+    EXPECT_EQ(game->shapes[k].shapeFrame->getTag(), k + 1);
+    EXPECT_EQ(game->shapes[k].shapeFrame->getPositionX(), game->shapes[k].dropMarker->getPositionX());
+    EXPECT_EQ(game->shapes[k].shapeObject->getOpacity(), 255);
   }
   EXPECT_FALSE(game->endDimmer->isVisible());
   EXPECT_EQ(game->endDimmer->getLocalZOrder(), 99);
   EXPECT_EQ(game->endDimmer->getOpacity(), 130);
-  EXPECT_EQ(game->dropMarker[0]->getOpacity(), 0);
+  EXPECT_EQ(game->shapes[0].dropMarker->getOpacity(), 0);
   EXPECT_EQ(count(events("effect"), "Matchtheshapes.wav"), 1u);
 }
 
@@ -75,7 +77,7 @@ TEST_F(Shape_ScreenTest, TheNodesAreBuiltFromTheirPlaceholderPicturesBeforeTheSe
   std::vector<std::string> expected = placeholders;
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(missing, expected);
-  EXPECT_EQ(game->objectShadow[0]->getFile(), "ShapeScreen_OBJ_7_S.png");
+  EXPECT_EQ(game->shapes[0].objectShadow->getFile(), "ShapeScreen_OBJ_7_S.png");
 }
 
 TEST_F(Shape_ScreenTest, ArrangementsDealTheSlotsAndPopInLeftToRight) {
@@ -88,10 +90,11 @@ TEST_F(Shape_ScreenTest, ArrangementsDealTheSlotsAndPopInLeftToRight) {
     restartClean();
     Shape_Screen* game = start(1, r + 5);
     int own = 0;
-    std::vector<Sprite*> leftToRight(game->shapeObject, game->shapeObject + 3);
+    std::vector<Sprite*> leftToRight;
+    for (const auto& shape : game->shapes) leftToRight.push_back(shape.shapeObject);
     for (int k = 0; k < 3; ++k) {
-      EXPECT_EQ(game->shapeObject[k]->getPositionX(), xs[r][k]);
-      EXPECT_EQ(game->shapeObject[k]->getPositionY(), game->homeSlots[k].y);
+      EXPECT_EQ(game->shapes[k].shapeObject->getPositionX(), xs[r][k]);
+      EXPECT_EQ(game->shapes[k].shapeObject->getPositionY(), game->homeSlots[k].y);
       own += xs[r][k] == ownX[k];
     }
     EXPECT_EQ(own == 3, r == 3);
@@ -115,21 +118,21 @@ TEST_F(Shape_ScreenTest, TheOutlinesPopAndTheFramesWobbleInTurn) {
   Shape_Screen* game = start();
   // Outlines from 0, 0.3 and 0.6 s, each 0.45 s long; frames from 0.2, 0.5 and 0.8 s, 1.2 s long.
   advance(0.1);
-  EXPECT_GT(game->frameOutline[0]->getScale(), 0);
-  EXPECT_EQ(game->frameOutline[1]->getScale(), 0);
-  EXPECT_EQ(game->shapeFrame[0]->getRotation(), 0);
+  EXPECT_GT(game->shapes[0].frameOutline->getScale(), 0);
+  EXPECT_EQ(game->shapes[1].frameOutline->getScale(), 0);
+  EXPECT_EQ(game->shapes[0].shapeFrame->getRotation(), 0);
   advance(0.3);
-  EXPECT_GT(game->frameOutline[1]->getScale(), 0);
-  EXPECT_EQ(game->frameOutline[2]->getScale(), 0);
-  EXPECT_GT(game->shapeFrame[0]->getRotation(), 0);
-  EXPECT_EQ(game->shapeFrame[1]->getRotation(), 0);
+  EXPECT_GT(game->shapes[1].frameOutline->getScale(), 0);
+  EXPECT_EQ(game->shapes[2].frameOutline->getScale(), 0);
+  EXPECT_GT(game->shapes[0].shapeFrame->getRotation(), 0);
+  EXPECT_EQ(game->shapes[1].shapeFrame->getRotation(), 0);
   advance(0.7);
-  for (Sprite* outline : game->frameOutline) EXPECT_NEAR(outline->getScale(), 1.0f, 1e-4);
+  for (const auto& shape : game->shapes) EXPECT_NEAR(shape.frameOutline->getScale(), 1.0f, 1e-4);
   // The three outlines have sounded; the first object has not yet finished growing.
   EXPECT_EQ(count(events("effect"), "button_touch.mp3"), 3u);
-  EXPECT_NE(game->shapeFrame[2]->getRotation(), 0);
+  EXPECT_NE(game->shapes[2].shapeFrame->getRotation(), 0);
   advance(0.95);
-  for (Sprite* frame : game->shapeFrame) EXPECT_NEAR(frame->getRotation(), 0, 1e-3);
+  for (const auto& shape : game->shapes) EXPECT_NEAR(shape.shapeFrame->getRotation(), 0, 1e-3);
   EXPECT_EQ(count(events("effect"), "button_touch.mp3"), 6u);
 }
 
@@ -157,8 +160,8 @@ TEST_F(Shape_ScreenTest, IdlePatternsFollowTheStoredIndexAndABadIndexReadsAsZero
     advance(2.5 - 1.0 / 60 + 0.65);
     for (int k = 0; k < 3; ++k) {
       Vec2 expected = firstStep[(c.firstPattern + k) % 3];
-      EXPECT_NEAR(game->shapeObject[k]->getScaleX(), expected.x, 0.01) << k + 1;
-      EXPECT_NEAR(game->shapeObject[k]->getScaleY(), expected.y, 0.01) << k + 1;
+      EXPECT_NEAR(game->shapes[k].shapeObject->getScaleX(), expected.x, 0.01) << k + 1;
+      EXPECT_NEAR(game->shapes[k].shapeObject->getScaleY(), expected.y, 0.01) << k + 1;
     }
     EXPECT_EQ(settings().getInt("ShapeIndex_Anim"), c.after);
   }
@@ -172,13 +175,13 @@ TEST_F(Shape_ScreenTest, AnObjectIsTakenWhileMovingAndTheRoundHandsOverToTheSize
     clearLog();
     grabObject(game, k, frameTarget(game, k));
     // Taken before the finger is lifted.
-    EXPECT_EQ(game->shapeObject[k]->getOpacity(), 252);
-    EXPECT_FALSE(game->shapeObject[k]->isVisible());
-    EXPECT_FALSE(game->objectShadow[k]->isVisible());
+    EXPECT_EQ(game->shapes[k].shapeObject->getOpacity(), 252);
+    EXPECT_FALSE(game->shapes[k].shapeObject->isVisible());
+    EXPECT_FALSE(game->shapes[k].objectShadow->isVisible());
     EXPECT_FALSE(game->dragCopy->isVisible());
     EXPECT_EQ(game->dragCopy->getTag(), -1);
     EXPECT_EQ(game->selectedItem, -1);
-    EXPECT_EQ(game->frameOutline[k]->getFile(), objects[k]);
+    EXPECT_EQ(game->shapes[k].frameOutline->getFile(), objects[k]);
     std::vector<std::string> effects = events("effect");
     ASSERT_EQ(effects.size(), 2u);
     EXPECT_EQ(effects[0], "btn_click.mp3");
@@ -189,7 +192,7 @@ TEST_F(Shape_ScreenTest, AnObjectIsTakenWhileMovingAndTheRoundHandsOverToTheSize
     EXPECT_EQ(count(events("effect"), "negative_ding_1.mp3"), 0u);
     // The burst shows in the frame's middle, 220 below its top.
     advance(0.3);
-    Vec2 top = game->shapeFrame[k]->getPosition();
+    Vec2 top = game->shapes[k].shapeFrame->getPosition();
     char burst[96];
     std::snprintf(burst, sizeof burst, "abcItemTouched_ShapeScreen.plist at (%g, %g) z 50", top.x,
                   top.y - 220);
@@ -200,13 +203,13 @@ TEST_F(Shape_ScreenTest, AnObjectIsTakenWhileMovingAndTheRoundHandsOverToTheSize
     EXPECT_TRUE(touchOn(game));
     advance(0.4);
     // The outline pops and rests at 0.85; the frame's wobble ends straight.
-    EXPECT_NEAR(game->frameOutline[k]->getScale(), 0.85f, 1e-4);
-    EXPECT_NEAR(game->shapeFrame[k]->getRotation(), 0, 1e-3);
+    EXPECT_NEAR(game->shapes[k].frameOutline->getScale(), 0.85f, 1e-4);
+    EXPECT_NEAR(game->shapes[k].shapeFrame->getRotation(), 0, 1e-3);
   }
   // The completion ran at the end of the last wobble.
   EXPECT_FALSE(touchOn(game));
   EXPECT_TRUE(game->endDimmer->isVisible());
-  EXPECT_EQ(game->shapeObject[0]->getOpacity(), 251);
+  EXPECT_EQ(game->shapes[0].shapeObject->getOpacity(), 251);
   EXPECT_EQ(settings().getInt("playCount_ShapeScreen"), 0);
   EXPECT_EQ(count(events("effect"), "Claping.mp3"), 1u);
   std::vector<Sprite*> dimmers = findSprites("Black_Screen.png");
@@ -249,18 +252,18 @@ TEST_F(Shape_ScreenTest, AMissOnReleaseDingsAndPutsTheObjectBack) {
     SCOPED_TRACE(c.name);
     restartClean();
     Shape_Screen* game = started();
-    Vec2 stood = game->shapeObject[0]->getPosition();
-    Vec2 at = on(game->shapeObject[0]);
+    Vec2 stood = game->shapes[0].shapeObject->getPosition();
+    Vec2 at = on(game->shapes[0].shapeObject);
     pressWindow(at);
     frame();
     EXPECT_EQ(game->selectedItem, 1);
-    EXPECT_EQ(game->shapeObject[0]->getOpacity(), 254);
+    EXPECT_EQ(game->shapes[0].shapeObject->getOpacity(), 254);
     if (c.moves) {
       // Frame 2's marker: not object 1's outline.
       at = frameTarget(game, 1);
       moveWindow(at);
       frame();
-      EXPECT_EQ(game->shapeObject[0]->getOpacity(), 254);
+      EXPECT_EQ(game->shapes[0].shapeObject->getOpacity(), 254);
       EXPECT_EQ(game->dragCopy->getPosition(), at);
     }
     clearLog();
@@ -270,15 +273,15 @@ TEST_F(Shape_ScreenTest, AMissOnReleaseDingsAndPutsTheObjectBack) {
     EXPECT_EQ(game->selectedItem, -1);
     EXPECT_EQ(game->dragCopy->getTag(), -1);
     EXPECT_FALSE(game->dragCopy->isVisible());
-    EXPECT_TRUE(game->shapeObject[0]->isVisible());
-    EXPECT_TRUE(game->objectShadow[0]->isVisible());
-    EXPECT_EQ(game->shapeObject[0]->getOpacity(), 255);
-    EXPECT_EQ(game->shapeObject[0]->getPosition(), stood);
+    EXPECT_TRUE(game->shapes[0].shapeObject->isVisible());
+    EXPECT_TRUE(game->shapes[0].objectShadow->isVisible());
+    EXPECT_EQ(game->shapes[0].shapeObject->getOpacity(), 255);
+    EXPECT_EQ(game->shapes[0].shapeObject->getPosition(), stood);
     // It wiggles where it stood.
     advance(0.1);
-    EXPECT_GT(game->shapeObject[0]->getRotation(), 5);
+    EXPECT_GT(game->shapes[0].shapeObject->getRotation(), 5);
     advance(0.35);
-    EXPECT_NEAR(game->shapeObject[0]->getRotation(), 0, 1e-3);
+    EXPECT_NEAR(game->shapes[0].shapeObject->getRotation(), 0, 1e-3);
   }
 }
 
@@ -286,17 +289,17 @@ TEST_F(Shape_ScreenTest, TheDragCopyKeepsItsOwnSizeWhateverObjectItShows) {
   // Set 0's first object, of another size than the copy's own picture.
   addImage("ShapeScreen_OBJ_5.png", 90, 60);
   Shape_Screen* game = started(6);
-  pressWindow(on(game->shapeObject[0]));
+  pressWindow(on(game->shapes[0].shapeObject));
   frame();
   ASSERT_EQ(game->selectedItem, 1);
   EXPECT_EQ(game->dragCopy->getFile(), "ShapeScreen_OBJ_5.png");
-  EXPECT_EQ(game->shapeObject[0]->getContentSize(), engine::Size(90, 60));
+  EXPECT_EQ(game->shapes[0].shapeObject->getContentSize(), engine::Size(90, 60));
   EXPECT_EQ(game->dragCopy->getContentSize(), engine::Size(150, 150));
 }
 
 TEST_F(Shape_ScreenTest, PlacedAndDraggedObjectsCannotBeTakenAgain) {
   Shape_Screen* game = started();
-  Vec2 where = on(game->shapeObject[0]);
+  Vec2 where = on(game->shapes[0].shapeObject);
   grabObject(game, 0, frameTarget(game, 0));
   releaseWindow(frameTarget(game, 0));
   frame();
@@ -308,7 +311,7 @@ TEST_F(Shape_ScreenTest, PlacedAndDraggedObjectsCannotBeTakenAgain) {
 
 TEST_F(Shape_ScreenTest, ACancelledTouchIsAMissAndASecondFingerIsIgnored) {
   Shape_Screen* game = started();
-  Vec2 second = on(game->shapeObject[1]);
+  Vec2 second = on(game->shapes[1].shapeObject);
   grabObject(game, 0, Vec2(600, 300));
   // A second finger neither takes object 2 nor ends the drag of object 1.
   clearLog();
@@ -320,14 +323,14 @@ TEST_F(Shape_ScreenTest, ACancelledTouchIsAMissAndASecondFingerIsIgnored) {
   frame();
   EXPECT_TRUE(events("effect").empty());
   EXPECT_EQ(game->selectedItem, 1);
-  EXPECT_EQ(game->shapeObject[1]->getOpacity(), 255);
+  EXPECT_EQ(game->shapes[1].shapeObject->getOpacity(), 255);
   EXPECT_EQ(game->dragCopy->getPosition(), Vec2(600, 300));
 
   cancelWindow(Vec2(600, 300));
   EXPECT_EQ(events("effect"), std::vector<std::string>{"negative_ding_1.mp3"});
   EXPECT_EQ(game->selectedItem, -1);
-  EXPECT_TRUE(game->shapeObject[0]->isVisible());
-  EXPECT_EQ(game->shapeObject[0]->getOpacity(), 255);
+  EXPECT_TRUE(game->shapes[0].shapeObject->isVisible());
+  EXPECT_EQ(game->shapes[0].shapeObject->getOpacity(), 255);
   // The round can still be finished.
   playShapes(game);
   advance(2.1);

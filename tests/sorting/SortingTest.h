@@ -123,7 +123,8 @@ class SortingTest : public EngineTest {
   // Shape game: each object to its own frame, once the objects have popped in.
   void playShapes(Shape_Screen* game) {
     advance(2.0);
-    for (int k = 0; k < 3; ++k) drag(on(game->shapeObject[k]), game->dropMarker[k]->getPosition());
+    for (int k = 0; k < 3; ++k)
+      drag(on(game->shapes[k].shapeObject), game->shapes[k].dropMarker->getPosition());
   }
 
   // Colour game: the shown objects of the round, each into the box of its colour.
