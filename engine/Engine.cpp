@@ -13,7 +13,7 @@ namespace {
 std::atomic<Engine*> theEngine{nullptr};
 }  // namespace
 
-Engine::Engine(const EngineConfig& config) : config_(config) {
+Engine::Engine(const EngineConfig& config) : config_(config), dispatcher_(director_), textures_(platform_) {
   platform_.writable_ = config.writableDir;
   platform_.assets_ = config.assetDirs;
   director_.setWinSize(config.window);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/Engine.h"
+#include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
@@ -29,9 +29,8 @@ const char* toString(TouchPhase p) {
   return "?";
 }
 
-bool EventListener::canDeliver() const {
+bool EventListener::canDeliver(const Director& director) const {
   if (!enabled_ || paused_ || !node_ || !node_->isRunning()) return false;
-  Director& director = Engine::get().director();
   Scene* running = director.getRunningScene();
   return node_->getScene() == running && !director.hasAskedForChange(running);
 }
@@ -120,7 +119,7 @@ void rank(const Node* n, std::unordered_map<const Node*, size_t>* ranks) {
 // during the dispatch wait for the next event; removed ones get nothing more.
 std::vector<EventDispatcher::Entry> EventDispatcher::ordered(bool touchesOnly) const {
   std::vector<Entry> out;
-  Scene* scene = Engine::get().director().getRunningScene();
+  Scene* scene = director_.getRunningScene();
   if (!scene) return out;
   std::unordered_map<const Node*, size_t> ranks;
   rank(scene, &ranks);
@@ -151,7 +150,7 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*
       bool claimed = false;
       for (Entry& e : listeners) {
         auto* one = dynamic_cast<EventListenerTouchOneByOne*>(e.listener.get());
-        if (!one || !one->canDeliver() || !one->onTouchBegan) continue;
+        if (!one || !one->canDeliver(director_) || !one->onTouchBegan) continue;
         RefPtr<Node> node(one->getNode());
         if (one->onTouchBegan(touch, nullptr)) {
           claims_.emplace_back(touch->getId(), e.listener);
@@ -169,7 +168,7 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*
     RefPtr<EventListener> owner = claim->second;
     if (phase != TouchPhase::Moved) claims_.erase(claim);
     auto* one = static_cast<EventListenerTouchOneByOne*>(owner.get());
-    if (!one->canDeliver()) continue;
+    if (!one->canDeliver(director_)) continue;
     RefPtr<Node> node(one->getNode());
     if (phase == TouchPhase::Moved && one->onTouchMoved) one->onTouchMoved(touch, nullptr);
     if (phase == TouchPhase::Ended && one->onTouchEnded) one->onTouchEnded(touch, nullptr);
@@ -178,7 +177,7 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*
   if (!unclaimed.empty()) {
     for (Entry& e : listeners) {
       auto* all = dynamic_cast<EventListenerTouchAllAtOnce*>(e.listener.get());
-      if (!all || !all->canDeliver()) continue;
+      if (!all || !all->canDeliver(director_)) continue;
       RefPtr<Node> node(all->getNode());
       const auto& cb = phase == TouchPhase::Began   ? all->onTouchesBegan
                        : phase == TouchPhase::Moved ? all->onTouchesMoved
@@ -198,7 +197,7 @@ void EventDispatcher::dispatchKey(int keyCode, bool pressed) {
   ++dispatching_;
   for (Entry& e : ordered(false)) {
     auto* key = static_cast<EventListenerKeyboard*>(e.listener.get());
-    if (!key->canDeliver()) continue;
+    if (!key->canDeliver(director_)) continue;
     RefPtr<Node> node(key->getNode());
     auto cb = pressed ? key->onKeyPressed : key->onKeyReleased;
     if (cb) cb(keyCode, nullptr);

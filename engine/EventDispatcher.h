@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Director;
 class Node;
 
 // One finger. Locations are GL points (origin bottom-left); the view keeps origin top-left.
@@ -41,8 +42,9 @@ class EventListener : public Ref {
   bool isPaused() const { return paused_; }
   Node* getNode() const { return node_; }
   bool isRegistered() const { return node_ != nullptr; }
-  // Enabled, not paused, and its node is in the running scene.
-  bool canDeliver() const;
+  // Enabled, not paused, and its node is in the director's running scene, which has not asked
+  // for a change of the stack.
+  bool canDeliver(const Director& director) const;
 
  private:
   friend class EventDispatcher;
@@ -79,6 +81,11 @@ constexpr int kKeyBack = 6;
 
 class EventDispatcher {
  public:
+  // Delivers to the listeners of the director's running scene.
+  explicit EventDispatcher(const Director& director) : director_(director) {}
+  EventDispatcher(const EventDispatcher&) = delete;
+  EventDispatcher& operator=(const EventDispatcher&) = delete;
+
   // Registers at scene-graph priority for node: nodes drawn on top are offered touches first.
   void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
   void removeEventListener(EventListener* listener);
@@ -100,6 +107,7 @@ class EventDispatcher {
   };
   std::vector<Entry> ordered(bool touchesOnly) const;
   void compact();
+  const Director& director_;
   std::vector<Entry> listeners_;
   // One-by-one listeners that claimed a finger, by touch id.
   std::vector<std::pair<int, RefPtr<EventListener>>> claims_;

@@ -1,7 +1,8 @@
 #include "engine/Texture.h"
 
-#include "engine/Engine.h"
+#include "engine/EventLog.h"
 #include "engine/Image.h"
+#include "engine/Platform.h"
 
 namespace engine {
 
@@ -21,14 +22,13 @@ Texture* TextureCache::addImage(const std::string& file) {
   auto it = textures_.find(file);
   if (it != textures_.end()) return it->second.get();
 
-  Platform& platform = Engine::get().platform();
-  std::string path = platform.findAsset(file);
+  std::string path = platform_.findAsset(file);
   Size size;
   bool found = !path.empty() && png::readSize(path, &size);
   if (!found) {
     size = fallbackSize();
     if (reportedMissing_.insert(file).second)
-      platform.log('W', "engine", (path.empty() ? "missing image " : "not a PNG image ") + file);
+      platform_.log('W', "engine", (path.empty() ? "missing image " : "not a PNG image ") + file);
     path.clear();
   }
   RefPtr<Texture>& texture = textures_[file];

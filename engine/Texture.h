@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Platform;
+
 // An image by file name. Its size comes from the file's PNG header; pixels are decoded
 // only when something draws it.
 class Texture : public Ref {
@@ -33,6 +35,11 @@ class Texture : public Ref {
 
 class TextureCache {
  public:
+  // Finds pictures in the platform's asset directories and says there when one is missing.
+  explicit TextureCache(Platform& platform) : platform_(platform) {}
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
   // The size a missing picture gets.
   static Size fallbackSize() { return {100, 100}; }
 
@@ -44,6 +51,7 @@ class TextureCache {
   size_t purgeCount() const { return purges_; }
 
  private:
+  Platform& platform_;
   std::map<std::string, RefPtr<Texture>> textures_;
   size_t loads_ = 0;
   size_t purges_ = 0;
