@@ -36,8 +36,9 @@ class BenchEngine {
 
   // Where pictures written for the benchmark are found.
   const std::string& dir() const { return dir_; }
-  // An opaque picture, or a white disc whose edge fades out, as a brush's does.
-  void picture(const std::string& file, int w, int h, bool disc) const {
+  // The RGBA rows, top first, of an opaque picture, or of a white disc whose edge fades out, as
+  // a brush's does.
+  static std::vector<uint8_t> pictureTexels(int w, int h, bool disc) {
     std::vector<uint8_t> rgba;
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) {
@@ -47,7 +48,11 @@ class BenchEngine {
         rgba.insert(rgba.end(), {shade, 255, shade, a});
       }
     }
-    engine::png::write(dir() + "/" + file, w, h, rgba);
+    return rgba;
+  }
+  // That picture as a PNG file in the asset directory.
+  void picture(const std::string& file, int w, int h, bool disc) const {
+    engine::png::write(dir() + "/" + file, w, h, pictureTexels(w, h, disc));
   }
   // A layer in a new scene, run as the first scene.
   static void run(engine::Layer* layer) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchEngine.h"
+#include "bench/DrawingBench.h"
 #include "devices/Animal_Sound_Learn.h"
 #include "devices/VehicleLearn.h"
 #include "engine/ClippingNode.h"
@@ -18,37 +18,6 @@ namespace {
 
 using namespace engine;
 
-// An engine with a 1136 x 640 window whose asset directory holds the pictures drawn here.
-class DrawingBench : public BenchEngine {
- public:
-  // The laptop board's pictures, with its nine keys from the pattern's prefix.
-  void laptopBoard(const std::string& keyPrefix) {
-    picture("BG_Playarea.png", 1136, 640, false);
-    picture("Main_Screen_tabler.png", 1136, 300, false);
-    picture("Laptop.png", 860, 700, false);
-    picture("Level_Screennext_button.png", 80, 80, true);
-    for (int k = 1; k <= 9; ++k) picture(keyPrefix + std::to_string(k) + ".png", 120, 120, true);
-  }
-};
-
-// A backdrop over the whole window and 300 sprites of 64 x 64 with soft edges, scaled and
-// turned, added to the parent.
-void add300Sprites(DrawingBench& bench, Node* parent) {
-  bench.picture("backdrop.png", 1136, 640, false);
-  bench.picture("item.png", 64, 64, true);
-  Sprite* backdrop = Sprite::create("backdrop.png");
-  backdrop->setPosition(568, 320);
-  parent->addChild(backdrop);
-  for (int i = 0; i < 300; ++i) {
-    Sprite* s = Sprite::create("item.png");
-    s->setPosition(static_cast<float>((i * 397) % 1136), static_cast<float>((i * 211) % 640));
-    s->setScale(0.5f + 0.01f * static_cast<float>(i % 100));
-    s->setRotation(static_cast<float>(i % 4 == 0 ? i * 13 % 360 : 0));
-    s->setColor({255, static_cast<uint8_t>(i), 200});
-    parent->addChild(s, i % 3);
-  }
-}
-
 void drawFrames(benchmark::State& state, Scene* scene) {
   for (auto _ : state) {
     Bitmap frame(1136, 640, {0, 0, 0, 255});
@@ -57,11 +26,11 @@ void drawFrames(benchmark::State& state, Scene* scene) {
   }
 }
 
-// The 300 sprites drawn into a fresh picture of the window.
+// The 300 sprites drawn into a fresh picture of the window, each tinted as it is drawn.
 void BM_FullFrameOf300Sprites(benchmark::State& state) {
   DrawingBench bench;
   RefPtr<Scene> scene(Scene::create());
-  add300Sprites(bench, scene.get());
+  bench.add300Sprites(scene.get());
   drawFrames(state, scene.get());
 }
 BENCHMARK(BM_FullFrameOf300Sprites)->Unit(benchmark::kMillisecond);
@@ -77,7 +46,7 @@ void BM_FullFrameOf300SpritesThroughAClippingNode(benchmark::State& state) {
   ClippingNode* clip = ClippingNode::create(mask);
   clip->setAlphaThreshold(0.1f);
   scene->addChild(clip);
-  add300Sprites(bench, clip);
+  bench.add300Sprites(clip);
   drawFrames(state, scene.get());
 }
 BENCHMARK(BM_FullFrameOf300SpritesThroughAClippingNode)->Unit(benchmark::kMillisecond);
@@ -94,17 +63,17 @@ void BM_BrushStrokeOf50Stamps(benchmark::State& state) {
   float y = 320;
   for (auto _ : state) {
     paper->begin();
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < DrawingBench::kStamps; ++i) {
       Sprite* stamp = Sprite::create("brush.png");
-      stamp->setColor({0, 24, 255});
-      stamp->setScale(1.5f);
-      stamp->setPosition(600.f - static_cast<float>(i), y);
+      stamp->setColor(DrawingBench::kBrushColor);
+      stamp->setScale(DrawingBench::kStampScale);
+      stamp->setPosition(DrawingBench::stampAt(i, y));
       paper->visit(stamp);
     }
     paper->end();
     // The stamps go as the next step's do.
     Engine::get().pool().drain();
-    y = y > 500 ? 100 : y + 3;
+    y = DrawingBench::nextStroke(y);
   }
   state.counters["stamp px"] = static_cast<double>(side) * 1.5 * side * 1.5;
 }

@@ -7,6 +7,8 @@ PLAYROOM_PACKAGES=(
   cmake g++ make ninja-build pkg-config
   libgtest-dev libbenchmark-dev
   libpng-dev libplist-dev libfreetype-dev
+  # render_bench draws its full frame and brush strokes with pixman too, to compare.
+  libpixman-1-dev
   openjdk-17-jdk-headless
   clang-format
   # tools/fuzz builds the fuzz targets with clang and its libFuzzer runtime.
