@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -21,10 +22,28 @@ namespace engine {
 
 // --- Bitmap
 
+namespace {
+// n pixels of one colour, a word a pixel (the compiler writes several a step).
+void fillPixels(uint8_t* p, size_t n, Color4B c) {
+  const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
+  uint32_t word;
+  std::memcpy(&word, bytes, 4);
+  for (size_t i = 0; i < n; ++i) std::memcpy(p + i * 4, &word, 4);
+}
+}  // namespace
+
 Bitmap::Bitmap(int width, int height, Color4B fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)) {
-  data_.resize(static_cast<size_t>(width_) * height_ * 4);
-  if (fill.r || fill.g || fill.b || fill.a) this->fill(fill);
+  size_t bytes = static_cast<size_t>(width_) * height_ * 4;
+  if (!(fill.r || fill.g || fill.b || fill.a)) {
+    data_.resize(bytes);
+    return;
+  }
+  // Written once, row by row, rather than zeroed first and filled after.
+  std::vector<uint8_t> row(static_cast<size_t>(width_) * 4);
+  fillPixels(row.data(), static_cast<size_t>(width_), fill);
+  data_.reserve(bytes);
+  for (int y = 0; y < height_; ++y) data_.insert(data_.end(), row.begin(), row.end());
 }
 
 Bitmap Bitmap::fromTopDown(int width, int height, const std::vector<uint8_t>& rgba) {
@@ -48,11 +67,7 @@ void Bitmap::setPixel(int x, int y, Color4B c) {
   p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
 }
 
-void Bitmap::fill(Color4B c) {
-  for (size_t i = 0; i < data_.size(); i += 4) {
-    data_[i] = c.r, data_[i + 1] = c.g, data_[i + 2] = c.b, data_[i + 3] = c.a;
-  }
-}
+void Bitmap::fill(Color4B c) { fillPixels(data_.data(), data_.size() / 4, c); }
 
 std::vector<uint8_t> Bitmap::topDown() const {
   std::vector<uint8_t> out(data_.size());
@@ -142,6 +157,26 @@ void narrow(double s0, double k, double lo, double hi, int* from, int* to) {
 // Steps through texel space in fixed point, 32 bits of fraction.
 constexpr double kFixedOne = 4294967296.0;
 
+// std::llround without the library call, which a row would pay: the same result, exactly, below
+// 2^52 (x - trunc(x) is exact there); the library's above.
+inline int64_t roundToFixed(double x) {
+  if (!(std::fabs(x) < 0x1p52)) return std::llround(x);
+  int64_t i = static_cast<int64_t>(x);
+  double rest = x - static_cast<double>(i);
+  return rest >= 0.5 ? i + 1 : rest <= -0.5 ? i - 1 : i;
+}
+
+// Scratch rows a draw reuses rather than allocates: drawing runs on the engine thread and a draw
+// never starts another inside it.
+struct Scratch {
+  std::vector<uint8_t> painted;
+  std::vector<int> cols, rows;
+};
+Scratch& scratch() {
+  thread_local Scratch rows;
+  return rows;
+}
+
 // Where SSE2 is there, the arithmetic of a row runs two pixels a step in 16-bit lanes; the
 // results are the same as the plain loops' below.
 #if defined(__SSE2__)
@@ -150,11 +185,6 @@ inline __m128i div255x8(__m128i x) {
   return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 inline __m128i alphas(__m128i p16) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(p16, 0xff), 0xff); }
-// Whether the alphas of four pixels all equal those of `want` (all 255 or all 0).
-inline bool allAlphas(__m128i pixels, __m128i want) {
-  const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u));
-  return (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(pixels, alphaBits), want)) & 0x8888) == 0x8888;
-}
 #endif
 
 // Tints and fades n pixels in place: each channel times the paint's, over 255.
@@ -178,41 +208,44 @@ inline void modulate(uint8_t* p, int n, Paint paint) {
 
 // Source-over of n gathered pixels onto a row. Four at a time where SSE2 is there: clear
 // texels leave the row alone, solid ones, or any onto clear pixels, replace it, and onto
-// opaque pixels the blend is
-// d = s a + d (1 - a) with the alpha staying 255; any other four go pixel by pixel.
+// opaque pixels the blend is d = s a + d (1 - a) with the alpha staying 255; any other four go
+// pixel by pixel.
 inline void blendSpan(uint8_t* __restrict d, const uint8_t* __restrict s, int n) {
   int i = 0;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+  const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi8(-1), full = _mm_set1_epi16(255);
   const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  // Bit 4k + 3 of a movemask is pixel k's alpha byte.
+  constexpr int kAlphas = 0x8888;
   for (; i + 4 <= n; i += 4) {
     __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4));
-    if (allAlphas(src, alphaBits)) {
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(src, ones)) & kAlphas) == kAlphas) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), src);
       continue;
     }
-    if (allAlphas(src, zero)) continue;
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(src, zero)) & kAlphas) == kAlphas) continue;
     __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
-    if (allAlphas(dst, zero)) {
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(dst, ones)) & kAlphas) == kAlphas) {
+      __m128i out[2];
+      for (int k = 0; k < 2; ++k) {
+        __m128i s16 = k ? _mm_unpackhi_epi8(src, zero) : _mm_unpacklo_epi8(src, zero);
+        __m128i d16 = k ? _mm_unpackhi_epi8(dst, zero) : _mm_unpacklo_epi8(dst, zero);
+        __m128i a = alphas(s16);
+        out[k] =
+            div255x8(_mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a))));
+      }
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4),
+                       _mm_or_si128(_mm_packus_epi16(out[0], out[1]), alphaBits));
+      continue;
+    }
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(dst, zero)) & kAlphas) == kAlphas) {
       // Clear texels still leave their pixels alone.
       __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(src, alphaBits), zero);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4),
                        _mm_or_si128(_mm_and_si128(clear, dst), _mm_andnot_si128(clear, src)));
       continue;
     }
-    if (!allAlphas(dst, alphaBits)) {
-      for (int k = i; k < i + 4; ++k) blend(d + k * 4, s[k * 4], s[k * 4 + 1], s[k * 4 + 2], s[k * 4 + 3]);
-      continue;
-    }
-    __m128i out[2];
-    for (int k = 0; k < 2; ++k) {
-      __m128i s16 = k ? _mm_unpackhi_epi8(src, zero) : _mm_unpacklo_epi8(src, zero);
-      __m128i d16 = k ? _mm_unpackhi_epi8(dst, zero) : _mm_unpacklo_epi8(dst, zero);
-      __m128i a = alphas(s16);
-      out[k] = div255x8(_mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a))));
-    }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4),
-                     _mm_or_si128(_mm_packus_epi16(out[0], out[1]), alphaBits));
+    for (int k = i; k < i + 4; ++k) blend(d + k * 4, s[k * 4], s[k * 4 + 1], s[k * 4 + 2], s[k * 4 + 3]);
   }
 #endif
   for (; i < n; ++i) blend(d + i * 4, s[i * 4], s[i * 4 + 1], s[i * 4 + 2], s[i * 4 + 3]);
@@ -268,6 +301,15 @@ struct AlphaAbove {
   }
 };
 
+// A picture in memory; rows from the bottom at `bottom`, `stride` bytes apart (negative for
+// pictures kept top row first).
+struct ImageSampler {
+  const uint8_t* bottom;
+  ptrdiff_t stride;
+  int width, height;
+  const uint8_t* operator()(int col, int row) const { return bottom + row * stride + col * 4; }
+};
+
 // One row of a node: its texels gathered into `painted`, tinted and faded by the node's
 // paint, then handed to the sink.
 template <class Sample, class Sink>
@@ -289,29 +331,78 @@ void fillSpan(const Sink& sink, int y, int x, uint8_t* __restrict painted, int n
   sink(y, x, painted, n);
 }
 
+// Texels a draw's pixels are kept for at most, as for a tinted copy.
+constexpr size_t kMaxKeptTexels = 512 * 512;
+
 // An unturned picture (scaled or flipped only), a stamp's usual case: every row reads the
 // same columns, and target rows over the same texel row look alike, so a row of texels is
-// gathered and tinted once. It picks the texels the general path below picks.
+// gathered and tinted once. It picks the texels the general path below picks. A tinted copy
+// (`copy`) keeps the pixels it drew, and draws them again while the texels picked are the same.
 template <class Sample, class Sink>
 void fillUnturned(const Sink& sink, const Matrix& a, int x0, int x1, int y0, int y1, int texW, int texH,
-                  uint8_t* __restrict painted, Paint paint, Sample sample) {
+                  uint8_t* __restrict painted, Paint paint, Sample sample, TintCache::Copy* copy) {
   int from = x0, to = x1;
   double s0 = a.a * 0.5 + a.tx;
   narrow(s0, a.a, 0, texW, &from, &to);
-  if (from >= to) return;
+  if (from >= to || y0 >= y1) return;
   int n = to - from;
-  std::vector<int> cols(n);
-  int64_t s = std::llround((s0 + a.a * from) * kFixedOne), ds = std::llround(a.a * kFixedOne);
+  Scratch& rows = scratch();
+  std::vector<int>& cols = rows.cols;
+  cols.resize(static_cast<size_t>(n));
+  int64_t s = roundToFixed((s0 + a.a * from) * kFixedOne), ds = roundToFixed(a.a * kFixedOne);
   for (int i = 0; i < n; ++i, s += ds) cols[i] = std::clamp(static_cast<int>(s >> 32), 0, texW - 1);
-  int gathered = -1;
+  // The texel row under each target row; -1 under none.
+  std::vector<int>& texelRows = rows.rows;
+  texelRows.assign(static_cast<size_t>(y1 - y0), -1);
   for (int y = y0; y < y1; ++y) {
     double t0 = a.d * (y + 0.5) + a.ty;
-    if (!(t0 >= 0 && t0 < texH)) continue;
-    int row = std::clamp(static_cast<int>(std::llround(t0 * kFixedOne) >> 32), 0, texH - 1);
+    if (t0 >= 0 && t0 < texH)
+      texelRows[y - y0] = std::clamp(static_cast<int>(roundToFixed(t0 * kFixedOne) >> 32), 0, texH - 1);
+  }
+  auto gather = [&](int row, uint8_t* out) {
+    for (int i = 0; i < n; ++i) std::memcpy(out + i * 4, sample(cols[i], row), 4);
+    if (!paint.plain()) modulate(out, n, paint);
+  };
+
+  // Drawn at its own size, untinted: the texels of a row are the row's pixels as they stand.
+  if constexpr (std::is_same_v<Sample, ImageSampler>) {
+    if (paint.plain() && ds == (int64_t{1} << 32) && cols[n - 1] - cols[0] == n - 1) {
+      for (int y = y0; y < y1; ++y)
+        if (int row = texelRows[y - y0]; row >= 0) sink(y, from, sample(cols[0], row), n);
+      return;
+    }
+  }
+  if (copy && texelRows.size() * n <= kMaxKeptTexels) {
+    if (copy->cols != cols || copy->rows != texelRows) {
+      copy->cols = cols;
+      copy->rows = texelRows;
+      copy->drawn.resize(texelRows.size() * n * 4);
+      copy->shown.assign(texelRows.size(), {0, 0});
+      for (size_t j = 0; j < texelRows.size(); ++j) {
+        if (texelRows[j] < 0) continue;
+        uint8_t* row = copy->drawn.data() + j * n * 4;
+        gather(texelRows[j], row);
+        // Clear pixels at the ends change nothing: they are not blended.
+        int first = 0, last = n;
+        while (first < last && row[first * 4 + 3] == 0) ++first;
+        while (last > first && row[(last - 1) * 4 + 3] == 0) --last;
+        copy->shown[j] = {first, last};
+      }
+    }
+    for (int y = y0; y < y1; ++y) {
+      auto [first, last] = copy->shown[y - y0];
+      if (last > first)
+        sink(y, from + first, copy->drawn.data() + (static_cast<size_t>(y - y0) * n + first) * 4,
+             last - first);
+    }
+    return;
+  }
+  int gathered = -1;
+  for (int y = y0; y < y1; ++y) {
+    int row = texelRows[y - y0];
+    if (row < 0) continue;
     if (row != gathered) {
-      const int* col = cols.data();
-      for (int i = 0; i < n; ++i) std::memcpy(painted + i * 4, sample(col[i], row), 4);
-      if (!paint.plain()) modulate(painted, n, paint);
+      gather(row, painted);
       gathered = row;
     }
     sink(y, from, painted, n);
@@ -323,7 +414,8 @@ void fillUnturned(const Sink& sink, const Matrix& a, int x0, int x1, int y0, int
 // from the bottom), and hands them to the sink. sample(col, row) yields the RGBA of a texel.
 template <class Sample, class Sink>
 void fillContent(const PixelBox& clip, const Sink& sink, const Affine& nodeToTarget, Size content, int texW,
-                 int texH, bool flipX, bool flipY, Paint paint, const Sample& sample) {
+                 int texH, bool flipX, bool flipY, Paint paint, const Sample& sample,
+                 TintCache::Copy* copy = nullptr) {
   if (!(content.width > 0) || !(content.height > 0) || texW <= 0 || texH <= 0 || clip.empty()) return;
   Matrix m(nodeToTarget);
   if (!m.finite() || !(std::fabs(m.det()) > 1e-12)) return;
@@ -339,10 +431,11 @@ void fillContent(const PixelBox& clip, const Sink& sink, const Affine& nodeToTar
   int y1 = static_cast<int>(std::clamp(std::ceil(double(box.maxY())), double(clip.y0), double(clip.y1)));
   int x0 = static_cast<int>(std::clamp(std::floor(double(box.minX())), double(clip.x0), double(clip.x1)));
   int x1 = static_cast<int>(std::clamp(std::ceil(double(box.maxX())), double(clip.x0), double(clip.x1)));
-  int64_t ds = std::llround(a.a * kFixedOne), dt = std::llround(a.b * kFixedOne);
-  std::vector<uint8_t> painted(static_cast<size_t>(std::max(x1 - x0, 0)) * 4);
+  int64_t ds = roundToFixed(a.a * kFixedOne), dt = roundToFixed(a.b * kFixedOne);
+  std::vector<uint8_t>& painted = scratch().painted;
+  painted.resize(static_cast<size_t>(std::max(x1 - x0, 0)) * 4);
   if (a.b == 0 && a.c == 0) {
-    fillUnturned(sink, a, x0, x1, y0, y1, texW, texH, painted.data(), paint, sample);
+    fillUnturned(sink, a, x0, x1, y0, y1, texW, texH, painted.data(), paint, sample, copy);
     return;
   }
   for (int y = y0; y < y1; ++y) {
@@ -352,19 +445,10 @@ void fillContent(const PixelBox& clip, const Sink& sink, const Affine& nodeToTar
     narrow(s0, a.a, 0, texW, &from, &to);
     narrow(t0, a.b, 0, texH, &from, &to);
     if (from >= to) continue;
-    int64_t s = std::llround((s0 + a.a * from) * kFixedOne), t = std::llround((t0 + a.b * from) * kFixedOne);
+    int64_t s = roundToFixed((s0 + a.a * from) * kFixedOne), t = roundToFixed((t0 + a.b * from) * kFixedOne);
     fillSpan(sink, y, from, painted.data(), to - from, s, ds, t, dt, texW - 1, texH - 1, paint, sample);
   }
 }
-
-// A picture in memory; rows from the bottom at `bottom`, `stride` bytes apart (negative for
-// pictures kept top row first).
-struct ImageSampler {
-  const uint8_t* bottom;
-  ptrdiff_t stride;
-  int width, height;
-  const uint8_t* operator()(int col, int row) const { return bottom + row * stride + col * 4; }
-};
 
 // Texels kept top row first, as textures keep them.
 ImageSampler topRowFirst(const std::vector<uint8_t>& texels, int w, int h) {
@@ -381,9 +465,10 @@ const std::vector<uint8_t>* drawableTexels(Texture* texture) {
 }
 
 void drawImage(Bitmap* target, const PixelBox& clip, const Affine& nodeToTarget, Size content,
-               const ImageSampler& image, bool flipX, bool flipY, Paint paint) {
+               const ImageSampler& image, bool flipX, bool flipY, Paint paint,
+               TintCache::Copy* copy = nullptr) {
   fillContent(clip, BlendOnto{target, clip}, nodeToTarget, content, image.width, image.height, flipX, flipY,
-              paint, image);
+              paint, image, copy);
 }
 
 void drawBitmap(Bitmap* target, const PixelBox& clip, const Affine& nodeToTarget, Size content,
@@ -414,24 +499,24 @@ void drawPlaceholder(Bitmap* target, const PixelBox& clip, const Affine& nodeToT
 
 }  // namespace
 
-const std::vector<uint8_t>* TintCache::find(Texture* texture, Color3B color, uint8_t opacity) {
+TintCache::Copy* TintCache::find(Texture* texture, Color3B color, uint8_t opacity) {
   // 1 MB a copy at most, four copies.
-  constexpr size_t kMaxTexels = 512 * 512, kEntries = 4;
-  for (const Entry& e : entries_)
-    if (e.texture == texture && e.color == color && e.opacity == opacity) return &e.texels;
+  constexpr size_t kEntries = 4;
+  for (Entry& e : entries_)
+    if (e.texture == texture && e.color == color && e.opacity == opacity) return &e.copy;
   const std::vector<uint8_t>& pixels = texture->pixels();
-  if (pixels.empty() || pixels.size() / 4 > kMaxTexels) return nullptr;
-  Entry entry{texture, color, opacity, pixels};
-  modulate(entry.texels.data(), static_cast<int>(pixels.size() / 4),
+  if (pixels.empty() || pixels.size() / 4 > kMaxKeptTexels) return nullptr;
+  Entry entry{texture, color, opacity, Copy{pixels, {}, {}, {}, {}}};
+  modulate(entry.copy.texels.data(), static_cast<int>(pixels.size() / 4),
            Paint{color.r, color.g, color.b, opacity});
   if (entries_.size() < kEntries) {
     entries_.push_back(std::move(entry));
-    return &entries_.back().texels;
+    return &entries_.back().copy;
   }
   Entry& oldest = entries_[next_];
   next_ = (next_ + 1) % kEntries;
   oldest = std::move(entry);
-  return &oldest.texels;
+  return &oldest.copy;
 }
 
 Renderer::Renderer(Bitmap* target, TintCache* tints)
@@ -630,14 +715,13 @@ void Renderer::drawSelf(Node* node, const Affine& m) {
     }
     int w = static_cast<int>(texture->size().width), h = static_cast<int>(texture->size().height);
     // Tinting a copy once spares tinting each texel at each draw.
-    const std::vector<uint8_t>* tinted =
-        tints_ && !paint.plain() ? tints_->find(texture, c, paint.a) : nullptr;
+    TintCache::Copy* tinted = tints_ && !paint.plain() ? tints_->find(texture, c, paint.a) : nullptr;
     if (tinted) {
-      texels = tinted;
+      texels = &tinted->texels;
       paint = Paint{255, 255, 255, 255};
     }
     drawImage(target_, clip_, m, content, topRowFirst(*texels, w, h), sprite->isFlippedX(),
-              sprite->isFlippedY(), paint);
+              sprite->isFlippedY(), paint, tinted);
   } else if (auto* label = dynamic_cast<Label*>(node)) {
     Bitmap text;
     if (!drawLabelText(*label, &text)) {

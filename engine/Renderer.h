@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Texture.h"
@@ -58,18 +59,29 @@ struct PixelBox {
 
 // Tinted and faded copies of the pictures a target is painted with again and again, as a
 // brush stamps one picture in one colour: a few small ones kept, the oldest dropped first.
+// Each copy keeps its last unturned draw as drawn, so a stamp drawn again at that size and at
+// the same fraction of a pixel is only blended, not sampled again.
 class TintCache {
  public:
-  // The texture's texels (top row first) times the colour and opacity; null when the picture
-  // is too large to keep or has no texels.
-  const std::vector<uint8_t>* find(Texture* texture, Color3B color, uint8_t opacity);
+  struct Copy {
+    // The texture's texels (top row first) times the colour and opacity.
+    std::vector<uint8_t> texels;
+    // Pixel (i, j) of the last draw's box showed texel (cols[i], rows[j]); no row where
+    // rows[j] < 0. `drawn` holds those pixels, cols.size() a row; row j is clear outside
+    // [shown[j].first, shown[j].second).
+    std::vector<int> cols, rows;
+    std::vector<uint8_t> drawn;
+    std::vector<std::pair<int, int>> shown;
+  };
+  // Null when the picture is too large to keep or has no texels.
+  Copy* find(Texture* texture, Color3B color, uint8_t opacity);
 
  private:
   struct Entry {
     RefPtr<Texture> texture;
     Color3B color;
     uint8_t opacity;
-    std::vector<uint8_t> texels;
+    Copy copy;
   };
   std::vector<Entry> entries_;
   size_t next_ = 0;

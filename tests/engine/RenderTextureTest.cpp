@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -162,6 +163,65 @@ TEST_F(RenderTextureTest, StampsOfChangingColourAndOpacityDrawAsTheyDoOutsideATa
     }
     paper->end();
     eng().textures().removeAllTextures();
+  }
+}
+
+TEST_F(RenderTextureTest, AStampRepeatedAtOneSizeDrawsAsItDoesOutsideATarget) {
+  // A disc whose edge fades out and whose corners are clear, as a brush's.
+  const int side = 12;
+  std::vector<uint8_t> disc;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      double r = std::hypot((x + 0.5) / side - 0.5, (y + 0.5) / side - 0.5) * 2;
+      auto a = static_cast<uint8_t>(std::clamp((1 - r) * 3, 0.0, 1.0) * 255);
+      disc.insert(disc.end(), {uint8_t(x * 20), 255, uint8_t(y * 20), a});
+    }
+  }
+  ASSERT_TRUE(png::write(assetDir + "/brush.png", side, side, disc));
+  RenderTexture* paper = RenderTexture::create(48, 30);
+
+  // Runs of stamps one unit apart, each seen again and again, broken by a half-unit step, a
+  // flip, another size, the paper's edges and a clipped visit.
+  struct Stamp {
+    Vec2 at;
+    float scale;
+    bool flipX;
+    bool clipped;
+  };
+  std::vector<Stamp> stamps;
+  for (int i = 0; i < 6; ++i) stamps.push_back({{30.f - i, 15}, 1.5f, false, false});
+  for (int i = 0; i < 3; ++i) stamps.push_back({{20.5f - i, 14.5f}, 1.5f, false, false});
+  stamps.push_back({{20, 15}, 1.5f, true, false});
+  stamps.push_back({{19, 15}, 1.5f, false, false});
+  for (int i = 0; i < 3; ++i) stamps.push_back({{25.f - i, 12}, 2.25f, false, false});
+  stamps.push_back({{2, 28}, 1.5f, false, false});
+  stamps.push_back({{46, 1}, 1.5f, false, false});
+  stamps.push_back({{18, 15}, 1.5f, false, true});
+  stamps.push_back({{17, 15}, 1.5f, false, false});
+  const Rect clip(10, 10, 9.5f, 7);
+  for (int stroke = 0; stroke < 2; ++stroke) {
+    // Half-clear paper, then opaque paper.
+    paper->clear(1, 1, 1, stroke ? 1 : 0.5f);
+    Bitmap expected = paper->getImage();
+    paper->begin();
+    for (size_t i = 0; i < stamps.size(); ++i) {
+      const Stamp& s = stamps[i];
+      RefPtr<Sprite> stamp(Sprite::create("brush.png"));
+      stamp->setColor({0, 24, 255});
+      stamp->setScale(s.scale);
+      stamp->setFlippedX(s.flipX);
+      stamp->setPosition(s.at);
+      Renderer outside(&expected);
+      if (s.clipped) {
+        paper->visit(stamp.get(), clip);
+        outside.setClip(clip);
+      } else {
+        paper->visit(stamp.get());
+      }
+      outside.draw(stamp.get());
+      ASSERT_EQ(paper->getImage(), expected) << "stroke " << stroke << ", stamp " << i;
+    }
+    paper->end();
   }
 }
 

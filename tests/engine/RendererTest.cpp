@@ -295,6 +295,9 @@ TEST_F(RendererTest, AnUnturnedPictureDrawsAsTheTurnedPathDrawsIt) {
       {{20.1f, 15.1f}, {1.5f, 1.5f}, false, {0, 24, 255}, 255},
       {{20.1f, 15.1f}, {1.5f, 1.5f}, true, {255, 255, 255}, 255},
       {{12.3f, 9.6f}, {1, 1}, false, {255, 180, 0}, 200},
+      // At its own size, untinted: rows are read as they stand.
+      {{12.3f, 9.6f}, {1, 1}, false, {255, 255, 255}, 255},
+      {{1.1f, 28.1f}, {1, 1}, false, {255, 255, 255}, 255},
       {{20.1f, 15.9f}, {2.3f, 0.6f}, true, {105, 52, 10}, 120},
       // Partly off the paper on the left and at the top.
       {{1.1f, 28.1f}, {3.1f, 3.1f}, false, {255, 255, 255}, 77},
