@@ -185,6 +185,7 @@ void RemoveSelf::fire() { target_->removeFromParentAndCleanup(true); }
 Sequence* Sequence::create(const std::vector<Action*>& steps) { return make<Sequence>(steps); }
 
 Sequence::Sequence(const std::vector<Action*>& steps) {
+  steps_.reserve(steps.size());
   for (Action* a : steps)
     if (a) steps_.emplace_back(a);
 }
@@ -192,21 +193,22 @@ Sequence::Sequence(const std::vector<Action*>& steps) {
 void Sequence::startWithTarget(Node* target) {
   Action::startWithTarget(target);
   index_ = 0;
+  step_ = steps_.empty() ? nullptr : steps_.front().get();
   stepStarted_ = false;
 }
 
+// A step may stop this sequence's run, but the manager lets go of no action while it steps
+// them, so the composites need not hold themselves.
 Micros Sequence::advance(Micros dt) {
-  // Hold ourselves: a step may stop this sequence and drop the manager's reference.
-  RefPtr<Action> self(this);
-  while (index_ < steps_.size()) {
-    Action* step = steps_[index_].get();
+  while (step_) {
     if (!stepStarted_) {
-      step->startWithTarget(target_);
+      step_->startWithTarget(target_);
       stepStarted_ = true;
     }
-    Micros rest = step->advance(dt);
+    Micros rest = step_->advance(dt);
     if (rest == kRunning) return kRunning;
     ++index_;
+    step_ = index_ < steps_.size() ? steps_[index_].get() : nullptr;
     stepStarted_ = false;
     dt = rest;
   }
@@ -223,6 +225,7 @@ Micros Sequence::duration() const {
 Spawn* Spawn::create(const std::vector<Action*>& members) { return make<Spawn>(members); }
 
 Spawn::Spawn(const std::vector<Action*>& members) {
+  members_.reserve(members.size());
   for (Action* a : members)
     if (a) members_.emplace_back(a);
 }
@@ -233,7 +236,6 @@ void Spawn::startWithTarget(Node* target) {
 }
 
 Micros Spawn::advance(Micros dt) {
-  RefPtr<Action> self(this);
   Micros rest = dt;
   bool allDone = true;
   for (auto& m : members_) {
@@ -266,7 +268,6 @@ void Repeat::startWithTarget(Node* target) {
 }
 
 Micros Repeat::advance(Micros dt) {
-  RefPtr<Action> self(this);
   for (;;) {
     Micros rest = inner_->advance(dt);
     if (rest == kRunning) return kRunning;
@@ -316,23 +317,54 @@ float Ease::shape(Curve curve, float rate, float t) {
 void ActionManager::addAction(Action* action, Node* target, uint64_t frame) {
   if (!action || !target) return;
   // Running it again starts it afresh: the earlier run of the same action ends here.
-  for (Entry& e : entries_)
-    if (e.action.get() == action) e.stopped = true;
+  if (action->slot_ < entries_.size()) {
+    Entry& earlier = entries_[action->slot_];
+    if (earlier.action == action && !earlier.stopped) stop(earlier);
+  }
   action->startWithTarget(target);
+  action->slot_ = static_cast<uint32_t>(entries_.size());
   entries_.push_back({RefPtr<Node>(target), RefPtr<Action>(action), frame});
+  byTarget_[target].push_back(action);
+}
+
+void ActionManager::stop(Entry& e) {
+  e.stopped = true;
+  dirty_ = true;
+  forget(e.target.get(), e.action.get());
+}
+
+void ActionManager::forget(const Node* target, const Action* action) {
+  auto it = byTarget_.find(target);
+  if (it == byTarget_.end()) return;
+  std::vector<Action*>& actions = it->second;
+  auto found = std::find(actions.begin(), actions.end(), action);
+  if (found != actions.end()) {
+    *found = actions.back();
+    actions.pop_back();
+  }
+  if (actions.empty()) byTarget_.erase(it);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-  for (Entry& e : entries_)
-    if (e.target.get() == target) e.stopped = true;
-  if (!updating_) compact();
+  auto it = byTarget_.find(target);
+  if (it == byTarget_.end()) return;
+  std::vector<Action*> actions = std::move(it->second);
+  byTarget_.erase(it);
+  // Let go of them only once the books are straight: a release may free what holds more.
+  std::vector<Entry> released;
+  for (Action* a : actions) {
+    Entry& e = entries_[a->slot_];
+    e.stopped = true;
+    if (!updating_) released.push_back(std::move(e));
+  }
+  dirty_ = true;
 }
 
 size_t ActionManager::runningCount(const Node* target) const {
-  size_t n = 0;
-  for (const Entry& e : entries_)
-    if (e.target.get() == target && !e.stopped && !e.action->isDone()) ++n;
-  return n;
+  auto it = byTarget_.find(target);
+  if (it == byTarget_.end()) return 0;
+  return static_cast<size_t>(
+      std::count_if(it->second.begin(), it->second.end(), [](const Action* a) { return !a->isDone(); }));
 }
 
 size_t ActionManager::totalCount() const {
@@ -343,30 +375,49 @@ size_t ActionManager::totalCount() const {
 }
 
 void ActionManager::update(Micros dt, uint64_t frame) {
+  constexpr size_t kAhead = 8;
   updating_ = true;
-  // Actions started during this update wait for the next frame.
+  // Actions started during this update wait for the next frame. Nothing lets go of a run's
+  // node or action before the update ends, so plain pointers hold.
   const size_t count = entries_.size();
   for (size_t i = 0; i < count; ++i) {
-    // A copy: the vector may grow while the action runs.
-    Entry e = entries_[i];
+    // Runs lie wherever they were made: ask for the ones a few ahead early.
+    if (i + kAhead < count) {
+      __builtin_prefetch(entries_[i + kAhead].action.get());
+      __builtin_prefetch(entries_[i + kAhead].target.get());
+    }
+    const Entry& e = entries_[i];
+    if (e.stopped) continue;
     Action* a = e.action.get();
-    if (e.stopped || a->isDone() || !e.target->isRunning()) continue;
+    if (a->isDone() || !e.target->isRunning()) continue;
     // Started this frame, before the action step: it starts now, not a frame ago.
+    // The vector may grow while the action runs: `e` is not used after.
     a->advance(e.startedFrame == frame ? 0 : dt);
+    if (a->isDone()) dirty_ = true;
   }
   updating_ = false;
-  compact();
+  if (dirty_) compact();
 }
 
 void ActionManager::compact() {
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                [](const Entry& e) { return e.stopped || e.action->isDone(); }),
-                 entries_.end());
+  dirty_ = false;
+  size_t kept = 0;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (!e.stopped && e.action->isDone()) forget(e.target.get(), e.action.get());
+    if (e.stopped || e.action->isDone()) continue;
+    if (kept != i) entries_[kept] = std::move(e);
+    entries_[kept].action->slot_ = static_cast<uint32_t>(kept);
+    ++kept;
+  }
+  entries_.resize(kept);
 }
 
 void ActionManager::clear() {
   std::vector<Entry> entries;
   entries.swap(entries_);
+  byTarget_.clear();
+  dirty_ = false;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -28,6 +29,12 @@ class Action : public Ref {
  protected:
   Node* target_ = nullptr;
   bool done_ = false;
+
+ private:
+  friend class ActionManager;
+  // Where the manager keeps its latest run (in the room beside done_: a frame reads every
+  // running action, and small ones keep more of them in the cache).
+  uint32_t slot_ = 0;
 };
 
 // An action that changes its node over a duration. It takes its start values when it
@@ -279,9 +286,12 @@ class Sequence : public Action {
   Micros duration() const override;
 
  private:
-  std::vector<RefPtr<Action>> steps_;
-  size_t index_ = 0;
+  // The step that runs, steps_[index_] (null once all ran), first: a frame steps it without
+  // reading the list.
+  Action* step_ = nullptr;
   bool stepStarted_ = false;
+  size_t index_ = 0;
+  std::vector<RefPtr<Action>> steps_;
 };
 
 // Runs its members side by side; it lasts as long as the longest.
@@ -344,7 +354,8 @@ inline Ease* EaseIn(ActionInterval* a, float rate) { return Ease::create(a, Ease
 inline Ease* EaseOut(ActionInterval* a, float rate) { return Ease::create(a, Ease::Curve::Out, rate); }
 inline Ease* EaseInOut(ActionInterval* a, float rate) { return Ease::create(a, Ease::Curve::InOut, rate); }
 
-// Steps the running actions of every node, in the order they were started.
+// Steps the running actions of every node, in the order they were started. Adding, stopping
+// and a frame in which nothing ends cost nothing that grows with the number of actions.
 class ActionManager {
  public:
   // frame: the director's frame number now. An action added before the frame's action step
@@ -362,11 +373,19 @@ class ActionManager {
     RefPtr<Node> target;
     RefPtr<Action> action;
     uint64_t startedFrame;
-    // Stopped runs stay until nothing steps them; the action itself can run again.
+    // Stopped runs stay until nothing steps them; the action itself can run again. A run
+    // stopped between frames lets go of its node and action at once.
     bool stopped = false;
   };
+  // Marks the run stopped and forgets it as its target's.
+  void stop(Entry& e);
+  void forget(const Node* target, const Action* action);
   void compact();
   std::vector<Entry> entries_;
+  // The actions of each node's runs that are not stopped, in no order.
+  std::unordered_map<const Node*, std::vector<Action*>> byTarget_;
+  // Some run stopped or ended since the last compaction.
+  bool dirty_ = false;
   bool updating_ = false;
 };
 

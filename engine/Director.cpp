@@ -134,8 +134,9 @@ void Director::mainLoop() {
   }
   ++frames_;
 
-  // 1. Tasks for the engine thread.
-  std::deque<std::function<void()>> tasks;
+  // 1. Tasks for the engine thread; what they queue waits for the next frame. An empty list
+  // costs no allocation.
+  std::vector<std::function<void()>> tasks;
   {
     std::lock_guard<std::mutex> lock(tasksMutex_);
     tasks.swap(tasks_);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -134,7 +133,7 @@ class Director {
   RefPtr<Scene> asking_;
   std::vector<Input> input_;
   std::mutex tasksMutex_;
-  std::deque<std::function<void()>> tasks_;
+  std::vector<std::function<void()>> tasks_;
   std::vector<std::function<void()>> observers_;
 };
 

@@ -57,6 +57,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
   if (!listener || !node || listener->node_) return;
   listener->node_ = node;
   listeners_.push_back({RefPtr<EventListener>(listener)});
+  listenersChanged();
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
@@ -66,6 +67,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
       e.listener->node_ = nullptr;
     }
   }
+  listenersChanged();
   if (!dispatching_) compact();
 }
 
@@ -78,7 +80,9 @@ void EventDispatcher::removeEventListenersForTarget(const Node* node) {
       any = true;
     }
   }
-  if (any && !dispatching_) compact();
+  if (!any) return;
+  listenersChanged();
+  if (!dispatching_) compact();
 }
 
 void EventDispatcher::pauseEventListenersForTarget(const Node* node) {
@@ -115,30 +119,37 @@ void rank(const Node* n, std::unordered_map<const Node*, size_t>* ranks) {
 
 }  // namespace
 
-// The listeners that can take this event, the node drawn on top first. Listeners added
-// during the dispatch wait for the next event; removed ones get nothing more.
-std::vector<EventDispatcher::Entry> EventDispatcher::ordered(bool touchesOnly) const {
-  std::vector<Entry> out;
+// Listeners added during the dispatch wait for the next event; removed ones get nothing more.
+EventDispatcher::Order EventDispatcher::ordered(bool touches) {
   Scene* scene = director_.getRunningScene();
-  if (!scene) return out;
-  std::unordered_map<const Node*, size_t> ranks;
-  rank(scene, &ranks);
-  for (const Entry& e : listeners_) {
-    if (e.removed || !e.listener->node_) continue;
-    bool isTouch = dynamic_cast<EventListenerKeyboard*>(e.listener.get()) == nullptr;
-    if (isTouch != touchesOnly) continue;
-    if (ranks.count(e.listener->node_)) out.push_back(e);
+  if (scene != orderScene_ || Node::treeVersion() != orderTree_) listenersChanged();
+  Order& order = touches ? touchOrder_ : keyOrder_;
+  if (order) return order;
+  orderScene_ = scene;
+  orderTree_ = Node::treeVersion();
+  auto out = std::make_shared<std::vector<Entry>>();
+  if (scene) {
+    std::unordered_map<const Node*, size_t> ranks;
+    rank(scene, &ranks);
+    for (const Entry& e : listeners_) {
+      if (e.removed || !e.listener->node_) continue;
+      bool isTouch = dynamic_cast<EventListenerKeyboard*>(e.listener.get()) == nullptr;
+      if (isTouch != touches) continue;
+      if (ranks.count(e.listener->node_)) out->push_back(e);
+    }
+    std::stable_sort(out->begin(), out->end(), [&ranks](const Entry& l, const Entry& r) {
+      return ranks.at(l.listener->node_) > ranks.at(r.listener->node_);
+    });
   }
-  std::stable_sort(out.begin(), out.end(), [&ranks](const Entry& l, const Entry& r) {
-    return ranks.at(l.listener->node_) > ranks.at(r.listener->node_);
-  });
-  return out;
+  order = std::move(out);
+  return order;
 }
 
 void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*>& touches) {
   if (touches.empty()) return;
   ++dispatching_;
-  std::vector<Entry> listeners = ordered(true);
+  Order order = ordered(true);
+  const std::vector<Entry>& listeners = *order;
   std::vector<RefPtr<Touch>> held(touches.begin(), touches.end());
   std::vector<Touch*> unclaimed;
   for (Touch* touch : touches) {
@@ -148,7 +159,7 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*
       // A finger that goes down again starts afresh.
       if (claim != claims_.end()) claims_.erase(claim);
       bool claimed = false;
-      for (Entry& e : listeners) {
+      for (const Entry& e : listeners) {
         auto* one = dynamic_cast<EventListenerTouchOneByOne*>(e.listener.get());
         if (!one || !one->canDeliver(director_) || !one->onTouchBegan) continue;
         RefPtr<Node> node(one->getNode());
@@ -175,7 +186,7 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*
     if (phase == TouchPhase::Cancelled && one->onTouchCancelled) one->onTouchCancelled(touch, nullptr);
   }
   if (!unclaimed.empty()) {
-    for (Entry& e : listeners) {
+    for (const Entry& e : listeners) {
       auto* all = dynamic_cast<EventListenerTouchAllAtOnce*>(e.listener.get());
       if (!all || !all->canDeliver(director_)) continue;
       RefPtr<Node> node(all->getNode());
@@ -195,7 +206,8 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*
 
 void EventDispatcher::dispatchKey(int keyCode, bool pressed) {
   ++dispatching_;
-  for (Entry& e : ordered(false)) {
+  Order order = ordered(false);
+  for (const Entry& e : *order) {
     auto* key = static_cast<EventListenerKeyboard*>(e.listener.get());
     if (!key->canDeliver(director_)) continue;
     RefPtr<Node> node(key->getNode());
@@ -216,6 +228,7 @@ void EventDispatcher::compact() {
 }
 
 void EventDispatcher::clear() {
+  listenersChanged();
   for (Entry& e : listeners_) e.listener->node_ = nullptr;
   listeners_.clear();
   claims_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -105,10 +106,19 @@ class EventDispatcher {
     RefPtr<EventListener> listener;
     bool removed = false;
   };
-  std::vector<Entry> ordered(bool touchesOnly) const;
+  using Order = std::shared_ptr<const std::vector<Entry>>;
+  // The listeners that can take touches (or keys), the node drawn on top first: worked out
+  // again only once the running scene, its tree or the listeners changed. A dispatch holds its
+  // order, so one worked out again meanwhile leaves it whole.
+  Order ordered(bool touches);
+  // Forgets the orders: the listeners changed.
+  void listenersChanged() { touchOrder_ = keyOrder_ = nullptr; }
   void compact();
   const Director& director_;
   std::vector<Entry> listeners_;
+  Order touchOrder_, keyOrder_;
+  const Node* orderScene_ = nullptr;
+  uint64_t orderTree_ = 0;
   // One-by-one listeners that claimed a finger, by touch id.
   std::vector<std::pair<int, RefPtr<EventListener>>> claims_;
   int dispatching_ = 0;

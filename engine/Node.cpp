@@ -23,6 +23,7 @@ constexpr float kPi = 3.14159265358979323846f;
 Node* Node::create() { return makeNode<Node>(); }
 
 std::atomic<long> Node::live_{0};
+uint64_t Node::treeVersion_ = 0;
 
 Node::Node() : anchor_(0.5f, 0.5f) { ++live_; }
 
@@ -85,6 +86,7 @@ void Node::addChild(Node* child, int zOrder) {
   child->parent_ = this;
   children_.emplace_back(child);
   childrenDirty_ = true;
+  ++treeVersion_;
   if (running_) child->onEnter();
 }
 
@@ -128,6 +130,7 @@ void Node::detachChild(size_t index, bool cleanup) {
   // Kept alive until the detach is done, even when the parent held the last reference.
   RefPtr<Node> child = children_[index];
   children_.erase(children_.begin() + static_cast<long>(index));
+  ++treeVersion_;
   if (child->running_) child->onExit();
   if (cleanup) child->cleanup();
   child->parent_ = nullptr;
@@ -149,6 +152,7 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
   std::vector<RefPtr<Node>> children;
   children.swap(children_);
+  ++treeVersion_;
   for (RefPtr<Node>& c : children) {
     if (c->running_) c->onExit();
     if (cleanup) c->cleanup();
@@ -163,6 +167,7 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 void Node::setLocalZOrder(int z) {
   zOrder_ = z;
   if (parent_) parent_->childrenDirty_ = true;
+  ++treeVersion_;
 }
 
 size_t Node::subtreeSize() const {

@@ -124,6 +124,9 @@ class Node : public Ref {
 
   // Nodes alive now (for tests that bound growth).
   static long liveNodes() { return live_.load(); }
+  // Changes whenever a child is added, removed or given a z-order, in any tree: what is drawn
+  // over what may have changed.
+  static uint64_t treeVersion() { return treeVersion_; }
 
  public:
   Node();
@@ -140,6 +143,8 @@ class Node : public Ref {
   uint8_t opacity_ = 255;
   Color3B color_;
   bool visible_ = true;
+  // Beside the geometry the actions write, so a frame's step reads one line of the node.
+  bool running_ = false;
   int tag_ = -1;
   std::string name_;
   int zOrder_ = 0;
@@ -147,9 +152,9 @@ class Node : public Ref {
   Node* parent_ = nullptr;
   mutable std::vector<RefPtr<Node>> children_;
   mutable bool childrenDirty_ = false;
-  bool running_ = false;
 
   static std::atomic<long> live_;
+  static uint64_t treeVersion_;
 };
 
 // Builds a node of type T with its setup; yields nothing when the memory or the setup fails.

@@ -177,6 +177,35 @@ TEST_F(ActionTest, AnActionThatWasStoppedOrHasEndedRunsAgainFromItsStart) {
   EXPECT_FLOAT_EQ(node->getPositionX(), 25);
 }
 
+TEST_F(ActionTest, AnActionRunOnAnotherNodeLeavesTheFirstAndStoppingEitherLeavesTheOther) {
+  Sprite* other = Sprite::create("n.png");
+  scene->addChild(other);
+  RefPtr<Action> move(MoveBy::create(1.0f, {10, 0}));
+  node->runAction(move.get());
+  node->runAction(RotateBy::create(1.0f, 90));
+  other->runAction(move.get());
+  EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+  EXPECT_EQ(other->getNumberOfRunningActions(), 1u);
+  node->stopAllActions();
+  advance(2.0);
+  EXPECT_FLOAT_EQ(node->getPositionX(), 0);
+  EXPECT_FLOAT_EQ(node->getRotation(), 0);
+  EXPECT_FLOAT_EQ(other->getPositionX(), 10);
+  EXPECT_EQ(eng().actions().totalCount(), 0u);
+
+  // Between frames, a node removed with cleanup goes at once, though its actions held it.
+  other->runAction(RepeatForever::create(RotateBy::create(1.0f, 90)));
+  advance(0.5);
+  long before = Engine::liveNodes();
+  other->removeFromParent();
+  EXPECT_EQ(Engine::liveNodes(), before - 1);
+  EXPECT_EQ(eng().actions().totalCount(), 0u);
+  // What still runs is stepped as before.
+  node->runAction(MoveBy::create(1.0f, {10, 0}));
+  advance(2.0);
+  EXPECT_FLOAT_EQ(node->getPositionX(), 10);
+}
+
 TEST_F(ActionTest, ActionsOnAHiddenNodeKeepRunning) {
   node->setVisible(false);
   node->runAction(MoveBy::create(0.5f, {10, 0}));

@@ -193,6 +193,55 @@ TEST_F(EventDispatcherTest, ListenersAddedOrRemovedDuringDispatchAreSafe) {
   EXPECT_EQ(got.size(), 1u);
 }
 
+TEST_F(EventDispatcherTest, TheNodeDrawnOnTopTakesTheTouchAfterEachChangeOfTheTree) {
+  // Listeners that claim every finger: the first one offered a touch is the one that shows.
+  std::string claimed;
+  auto claimer = [&](Node* node, const std::string& name) {
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&claimed, name](Touch*, Event*) {
+      claimed = name;
+      return true;
+    };
+    eng().events().addEventListenerWithSceneGraphPriority(l, node);
+    return l;
+  };
+  auto offered = [&] {
+    claimed = "none";
+    tap({100, 100});
+    return claimed;
+  };
+  Node* a = Node::create();
+  Node* b = Node::create();
+  layer->addChild(a, 0);
+  layer->addChild(b, 1);
+  claimer(a, "a");
+  claimer(b, "b");
+  EXPECT_EQ(offered(), "b");
+  a->setLocalZOrder(2);
+  EXPECT_EQ(offered(), "a");
+  Node* c = Node::create();
+  a->addChild(c, -1);
+  auto* onC = claimer(c, "c");
+  EXPECT_EQ(offered(), "a");
+  c->setLocalZOrder(1);
+  EXPECT_EQ(offered(), "c");
+  eng().events().removeEventListener(onC);
+  EXPECT_EQ(offered(), "a");
+  a->removeFromParent();
+  EXPECT_EQ(offered(), "b");
+  // A scene over this one takes the touches; back on top, this one has them again.
+  Layer* over = Layer::create();
+  Scene* cover = Scene::create();
+  cover->addChild(over);
+  claimer(over, "over");
+  eng().director().pushScene(cover);
+  advance(0.1);
+  EXPECT_EQ(offered(), "over");
+  eng().director().popScene();
+  advance(0.1);
+  EXPECT_EQ(offered(), "b");
+}
+
 TEST_F(EventDispatcherTest, TouchLocationsAreFlippedToGlAndCarryThePrevious) {
   std::vector<Vec2> seen;
   listener->onTouchesMoved = [&](const std::vector<Touch*>& t, Event*) {
