@@ -381,6 +381,12 @@ void fillUnturned(const Sink& sink, const Matrix& a, int x0, int x1, int y0, int
       for (size_t j = 0; j < texelRows.size(); ++j) {
         if (texelRows[j] < 0) continue;
         uint8_t* row = copy->drawn.data() + j * n * 4;
+        // A picture drawn larger than its size repeats texel rows: gather each once.
+        if (j > 0 && texelRows[j] == texelRows[j - 1]) {
+          std::memcpy(row, row - static_cast<size_t>(n) * 4, static_cast<size_t>(n) * 4);
+          copy->shown[j] = copy->shown[j - 1];
+          continue;
+        }
         gather(texelRows[j], row);
         // Clear pixels at the ends change nothing: they are not blended.
         int first = 0, last = n;
