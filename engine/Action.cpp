@@ -141,6 +141,7 @@ Animate* Animate::create(const std::vector<std::string>& files, float perPicture
 Animate::Animate(const std::vector<std::string>& files, float perPicture)
     : ActionInterval(perPicture * static_cast<float>(files.size())),
       files_(files),
+      textures_(files.size()),
       perPicture_(toMicros(perPicture)) {
   duration_ = perPicture_ * static_cast<Micros>(files_.size());
 }
@@ -153,7 +154,16 @@ void Animate::updateElapsed(Micros elapsed) {
   Micros i = perPicture_ > 0 ? std::min(n - 1, elapsed / perPicture_) : n - 1;
   if (i == shown_ && elapsed < duration_) return;
   shown_ = static_cast<int>(i);
-  if (auto* sprite = dynamic_cast<Sprite*>(target_)) sprite->setTexture(files_[static_cast<size_t>(i)]);
+  auto* sprite = dynamic_cast<Sprite*>(target_);
+  if (!sprite) return;
+  // Each picture is looked up by name once; later passes show the texture kept.
+  RefPtr<Texture>& texture = textures_[static_cast<size_t>(i)];
+  if (texture) {
+    sprite->setTexture(texture.get());
+  } else {
+    sprite->setTexture(files_[static_cast<size_t>(i)]);
+    texture = sprite->getTexture();
+  }
 }
 
 // --- instants

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Texture.h"
 #include "engine/Types.h"
 
 namespace engine {
@@ -215,6 +216,7 @@ class Animate : public ActionInterval {
 
  private:
   std::vector<std::string> files_;
+  std::vector<RefPtr<Texture>> textures_;
   Micros perPicture_;
   int shown_ = -1;
 };

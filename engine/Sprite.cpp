@@ -19,6 +19,11 @@ void Sprite::setTexture(const std::string& file, bool keepSize) {
   if (!keepSize && texture_) setContentSize(texture_->size());
 }
 
+void Sprite::setTexture(Texture* texture, bool keepSize) {
+  texture_ = texture;
+  if (!keepSize && texture_) setContentSize(texture_->size());
+}
+
 const std::string& Sprite::getFile() const {
   static const std::string none;
   return texture_ ? texture_->file() : none;

@@ -15,6 +15,8 @@ class Sprite : public Node {
   Sprite();
   // Shows another picture; the content size follows unless keepSize is set.
   void setTexture(const std::string& file, bool keepSize = false);
+  // A texture already loaded (null: none), sized as setTexture by name sizes it.
+  void setTexture(Texture* texture, bool keepSize = false);
   // The picture file it shows (empty for a sprite without one).
   const std::string& getFile() const;
   Texture* getTexture() const { return texture_.get(); }
