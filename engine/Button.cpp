@@ -1,7 +1,8 @@
 #include "engine/Button.h"
 
-#include "engine/Engine.h"
+#include "engine/Current.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Platform.h"
 #include "engine/ScrollView.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ Button* Button::create(const std::string& normalImage) {
   Button* b = makeNode<Button>();
   if (!b) return nullptr;
   if (normalImage.empty())
-    Engine::get().platform().log('W', "engine", "button without a picture");
+    Current<Platform>::need().log('W', "engine", "button without a picture");
   else
     b->setTexture(normalImage);
   return b;
@@ -46,7 +47,7 @@ bool Button::init() {
   };
   listener_->onTouchEnded = [lifted](Touch* touch, Event*) { lifted(touch, false); };
   listener_->onTouchCancelled = [lifted](Touch* touch, Event*) { lifted(touch, true); };
-  Engine::get().events().addEventListenerWithSceneGraphPriority(listener_, this);
+  Current<EventDispatcher>::need().addEventListenerWithSceneGraphPriority(listener_, this);
   return true;
 }
 

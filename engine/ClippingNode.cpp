@@ -1,6 +1,7 @@
 #include "engine/ClippingNode.h"
 
-#include "engine/Engine.h"
+#include "engine/Current.h"
+#include "engine/Platform.h"
 #include "engine/Sprite.h"
 
 namespace engine {
@@ -18,12 +19,12 @@ void ClippingNode::setStencil(Node* stencil) {
   stencil_ = holdsThis ? nullptr : stencil;
   auto* sprite = dynamic_cast<Sprite*>(stencil_.get());
   if (holdsThis)
-    Engine::get().platform().log('W', "engine",
-                                 "clipping stencil holds its own clipping node: its content is not drawn");
+    Current<Platform>::need().log('W', "engine",
+                                  "clipping stencil holds its own clipping node: its content is not drawn");
   else if (!stencil_)
-    Engine::get().platform().log('W', "engine", "clipping node without a stencil: its content is not drawn");
+    Current<Platform>::need().log('W', "engine", "clipping node without a stencil: its content is not drawn");
   else if (sprite && (!sprite->getTexture() || !sprite->getTexture()->found()))
-    Engine::get().platform().log(
+    Current<Platform>::need().log(
         'W', "engine",
         "clipping stencil picture missing: " + sprite->getFile() + " (its content is not drawn)");
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/Current.h"
 #include "engine/Node.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ Engine& Engine::start(const EngineConfig& config) {
   Engine& e = *theEngine.load();
   EventLog::setCurrent(&e.log_);
   AutoreleasePool::setCurrent(&e.pool_);
+  e.makeServicesCurrent(true);
   // Opened once the engine is current, so what they log reaches its event log.
   e.platform_.checkAssetDirs();
   e.settings_ =
@@ -48,6 +50,7 @@ void Engine::shutdown() {
   theEngine = nullptr;
   EventLog::setCurrent(nullptr);
   AutoreleasePool::setCurrent(nullptr);
+  e->makeServicesCurrent(false);
   delete e;
 }
 
@@ -57,6 +60,15 @@ Engine& Engine::get() {
     std::abort();
   }
   return *theEngine.load();
+}
+
+void Engine::makeServicesCurrent(bool current) {
+  Current<Platform>::set(current ? &platform_ : nullptr);
+  Current<Director>::set(current ? &director_ : nullptr);
+  Current<Scheduler>::set(current ? &scheduler_ : nullptr);
+  Current<ActionManager>::set(current ? &actions_ : nullptr);
+  Current<EventDispatcher>::set(current ? &dispatcher_ : nullptr);
+  Current<TextureCache>::set(current ? &textures_ : nullptr);
 }
 
 bool Engine::exists() { return theEngine != nullptr; }

@@ -52,6 +52,8 @@ class Engine {
  private:
   explicit Engine(const EngineConfig& config);
   ~Engine();
+  // The services the nodes reach through Current<T>.
+  void makeServicesCurrent(bool current);
 
   EngineConfig config_;
   EventLog log_;

@@ -8,7 +8,8 @@
 #include <functional>
 #include <map>
 
-#include "engine/Engine.h"
+#include "engine/Current.h"
+#include "engine/Platform.h"
 #include "engine/Renderer.h"
 
 namespace engine {
@@ -224,12 +225,13 @@ void Label::setDimensions(const Size& d) {
 }
 
 void Label::layout() {
-  if (!Engine::exists()) {
+  Platform* found = Current<Platform>::get();
+  if (!found) {
     fontPath_.clear();
     setContentSize(layOut(text_, fontSize_, dimensions_, nullptr).size);
     return;
   }
-  Platform& platform = Engine::get().platform();
+  Platform& platform = *found;
   fontPath_ = platform.findAsset(fontFile_);
   FT_Face face = fonts().face(fontPath_, fontSize_);
   // Without its font a label still shows, measured by estimate; the log says why it looks off.

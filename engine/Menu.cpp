@@ -1,6 +1,6 @@
 #include "engine/Menu.h"
 
-#include "engine/Engine.h"
+#include "engine/Current.h"
 #include "engine/EventDispatcher.h"
 
 namespace engine {
@@ -66,7 +66,7 @@ bool Menu::init() {
     if (pressed_) pressed_->unselected();
     pressed_ = nullptr;
   };
-  Engine::get().events().addEventListenerWithSceneGraphPriority(listener_, this);
+  Current<EventDispatcher>::need().addEventListenerWithSceneGraphPriority(listener_, this);
   return true;
 }
 

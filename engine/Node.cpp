@@ -10,8 +10,11 @@
 #include <typeinfo>
 
 #include "engine/Action.h"
-#include "engine/Engine.h"
+#include "engine/Current.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 
 namespace engine {
 
@@ -30,7 +33,7 @@ Node::Node() : anchor_(0.5f, 0.5f) { ++live_; }
 Node::~Node() {
   for (RefPtr<Node>& child : children_) child->parent_ = nullptr;
   // A node that dies without a cleanup must not leave a listener pointing at it.
-  if (Engine::exists()) Engine::get().events().removeEventListenersForTarget(this);
+  if (EventDispatcher* events = Current<EventDispatcher>::get()) events->removeEventListenersForTarget(this);
   --live_;
 }
 
@@ -183,29 +186,27 @@ Scene* Node::getScene() const {
 }
 
 Action* Node::runAction(Action* action) {
-  Engine& e = Engine::get();
-  if (action) e.actions().addAction(action, this, e.director().frameCount());
+  if (action) Current<ActionManager>::need().addAction(action, this, Current<Director>::need().frameCount());
   return action;
 }
 
-void Node::stopAllActions() { Engine::get().actions().removeAllActionsFromTarget(this); }
-size_t Node::getNumberOfRunningActions() const { return Engine::get().actions().runningCount(this); }
+void Node::stopAllActions() { Current<ActionManager>::need().removeAllActionsFromTarget(this); }
+size_t Node::getNumberOfRunningActions() const { return Current<ActionManager>::need().runningCount(this); }
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
-  Engine& e = Engine::get();
-  e.scheduler().schedule(std::move(callback), this, interval, Scheduler::kRepeatForever, 0, key,
-                         e.director().frameCount());
+  Current<Scheduler>::need().schedule(std::move(callback), this, interval, Scheduler::kRepeatForever, 0, key,
+                                      Current<Director>::need().frameCount());
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
-  Engine& e = Engine::get();
-  e.scheduler().schedule(std::move(callback), this, 0, 0, delay, key, e.director().frameCount());
+  Current<Scheduler>::need().schedule(std::move(callback), this, 0, 0, delay, key,
+                                      Current<Director>::need().frameCount());
 }
 
-void Node::unschedule(const std::string& key) { Engine::get().scheduler().unschedule(key, this); }
-void Node::unscheduleAllCallbacks() { Engine::get().scheduler().unscheduleAllForTarget(this); }
+void Node::unschedule(const std::string& key) { Current<Scheduler>::need().unschedule(key, this); }
+void Node::unscheduleAllCallbacks() { Current<Scheduler>::need().unscheduleAllForTarget(this); }
 bool Node::isScheduled(const std::string& key) const {
-  return Engine::get().scheduler().isScheduled(key, this);
+  return Current<Scheduler>::need().isScheduled(key, this);
 }
 
 void Node::onEnter() {
@@ -223,10 +224,9 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
-  Engine& e = Engine::get();
-  e.actions().removeAllActionsFromTarget(this);
-  e.scheduler().unscheduleAllForTarget(this);
-  e.events().removeEventListenersForTarget(this);
+  Current<ActionManager>::need().removeAllActionsFromTarget(this);
+  Current<Scheduler>::need().unscheduleAllForTarget(this);
+  Current<EventDispatcher>::need().removeEventListenersForTarget(this);
   std::vector<RefPtr<Node>> children = children_;
   for (RefPtr<Node>& c : children) c->cleanup();
 }

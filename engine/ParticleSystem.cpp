@@ -5,7 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/Current.h"
+#include "engine/Director.h"
+#include "engine/EventLog.h"
+#include "engine/Platform.h"
 #include "engine/PropertyList.h"
 
 namespace engine {
@@ -40,7 +43,7 @@ std::shared_ptr<PendingReports> reportsForThisEngine() {
   if (!reports) {
     reports = std::make_shared<PendingReports>();
     currentReports() = reports;
-    Engine::get().director().addFrameObserver([reports] { reports->drain(); });
+    Current<Director>::need().addFrameObserver([reports] { reports->drain(); });
   }
   return reports;
 }
@@ -50,7 +53,7 @@ std::shared_ptr<PendingReports> reportsForThisEngine() {
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
   std::map<std::string, double> numbers;
   std::map<std::string, std::string> strings;
-  Platform& platform = Engine::get().platform();
+  Platform& platform = Current<Platform>::need();
   std::string path = platform.findAsset(plistFile);
   if (path.empty() || !readPropertyList(path, &numbers, &strings)) {
     platform.log('W', "engine",

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
+#include "engine/Current.h"
+#include "engine/Director.h"
+#include "engine/EventLog.h"
 #include "engine/Image.h"
+#include "engine/Platform.h"
 #include "engine/Settings.h"
 
 namespace engine {
@@ -34,7 +37,7 @@ bool isPlainFileName(const std::string& name) {
 }  // namespace
 
 RenderTexture* RenderTexture::create() {
-  Size win = director().getWinSize();
+  Size win = Current<Director>::need().getWinSize();
   return create(wholeUnits(win.width), wholeUnits(win.height));
 }
 
@@ -61,13 +64,13 @@ void RenderTexture::visit(Node* node, const Rect& clip) {
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName, SaveCallback callback) {
-  std::string dir = Engine::get().platform().writablePath();
+  std::string dir = Current<Platform>::need().writablePath();
   std::string path = dir.empty() ? fileName : dir + "/" + fileName;
   bool ok = isPlainFileName(fileName) && png::write(path, image_.width(), image_.height(), image_.topDown());
   logEvent("saved", fileName + (ok ? " ok" : " failed"));
   if (callback) {
     RefPtr<RenderTexture> self(this);
-    director().performOnEngineThread(
+    Current<Director>::need().performOnEngineThread(
         [self, ok, path, callback = std::move(callback)] { callback(ok, path); });
   }
   return ok;

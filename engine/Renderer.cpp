@@ -10,7 +10,8 @@
 #endif
 
 #include "engine/ClippingNode.h"
-#include "engine/Engine.h"
+#include "engine/Current.h"
+#include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/RenderTexture.h"
@@ -742,10 +743,10 @@ void Renderer::drawSelf(Node* node, const Affine& m) {
 }
 
 Bitmap Renderer::pictureOfRunningScene() {
-  if (!Engine::exists()) return Bitmap();
-  Scene* scene = director().getRunningScene();
+  if (!Current<Director>::get()) return Bitmap();
+  Scene* scene = Current<Director>::need().getRunningScene();
   if (!scene) return Bitmap();
-  Size win = director().getWinSize();
+  Size win = Current<Director>::need().getWinSize();
   Bitmap picture(static_cast<int>(std::max(0.f, win.width)), static_cast<int>(std::max(0.f, win.height)),
                  {0, 0, 0, 255});
   Renderer(&picture).draw(scene);

@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
-#include "engine/Engine.h"
+#include "engine/Current.h"
+#include "engine/Director.h"
 
 namespace engine {
 
@@ -8,7 +9,7 @@ Scene* Scene::create() { return makeNode<Scene>(); }
 
 bool Scene::init() {
   setAnchorPoint({0, 0});
-  setContentSize(Engine::get().director().getWinSize());
+  setContentSize(Current<Director>::need().getWinSize());
   return true;
 }
 
@@ -21,7 +22,7 @@ Layer* Layer::create() { return makeNode<Layer>(); }
 
 bool Layer::init() {
   setAnchorPoint({0, 0});
-  setContentSize(Engine::get().director().getWinSize());
+  setContentSize(Current<Director>::need().getWinSize());
   return true;
 }
 

@@ -5,7 +5,8 @@
 
 #include "engine/Action.h"
 #include "engine/Button.h"
-#include "engine/Engine.h"
+#include "engine/Current.h"
+#include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 
 namespace engine {
@@ -63,7 +64,7 @@ bool ScrollView::init() {
   listener_->onTouchMoved = [this](Touch* touch, Event*) { fingerMoved(touch); };
   listener_->onTouchEnded = [this](Touch* touch, Event*) { fingerUp(touch, false); };
   listener_->onTouchCancelled = [this](Touch* touch, Event*) { fingerUp(touch, true); };
-  Engine::get().events().addEventListenerWithSceneGraphPriority(listener_, this);
+  Current<EventDispatcher>::need().addEventListenerWithSceneGraphPriority(listener_, this);
   return true;
 }
 
@@ -198,7 +199,7 @@ bool ScrollView::fingerMoved(Touch* touch) {
   }
   if (id == dragId_) {
     dragTo(axis(p));
-    Micros now = Engine::get().director().now();
+    Micros now = Current<Director>::need().now();
     samples_.emplace_back(now, axis(p));
     while (samples_.size() > 2 && samples_[1].first <= now - kSpeedWindow) samples_.erase(samples_.begin());
   }
@@ -217,7 +218,7 @@ void ScrollView::fingerUp(Touch* touch, bool cancelled) {
   Vec2 p = convertToNodeSpace(touch->getLocation());
   if (!cancelled && !p.isNowhere()) {
     dragTo(axis(p));
-    Micros now = Engine::get().director().now();
+    Micros now = Current<Director>::need().now();
     samples_.emplace_back(now, axis(p));
     auto first = std::find_if(samples_.begin(), samples_.end(),
                               [now](const auto& s) { return s.first >= now - kSpeedWindow; });

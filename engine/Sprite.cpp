@@ -1,6 +1,7 @@
 #include "engine/Sprite.h"
 
-#include "engine/Engine.h"
+#include "engine/Current.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ Sprite* Sprite::create() { return makeNode<Sprite>(); }
 Sprite::Sprite() = default;
 
 void Sprite::setTexture(const std::string& file, bool keepSize) {
-  texture_ = Engine::get().textures().addImage(file);
+  texture_ = Current<TextureCache>::need().addImage(file);
   if (!keepSize && texture_) setContentSize(texture_->size());
 }
 
