@@ -197,16 +197,19 @@ TEST_F(Chat_ScreenTest, AnExchangeRunsOnTheTimesOfItsTable) {
 
 TEST_F(Chat_ScreenTest, AMessageCopiesTheFrameTheStickerShowsAtThatMoment) {
   Chat_Screen* chat = openChat();
-  for (double at : {1.0, 1.2}) {
+  // Sticker 1 shows frame 2 for the first 0.15 s of each 0.3 s pass, then frame 1; the second
+  // send comes after the first one's answer.
+  Strings copied;
+  for (double at : {2.1, 3.15}) {
     advanceTo(at);
-    advance(1.0);  // the answer of the last send, if any, has come
-    std::string shown = paletteSticker(chat, 0)->getFile();
     send(chat, 0);
     Sprite* message = messageIn(chat->childSlot);
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->getFile(), paletteSticker(chat, 0)->getFile());
     EXPECT_EQ(message->getContentSize(), paletteSticker(chat, 0)->getContentSize());
+    copied.push_back(message->getFile());
   }
+  EXPECT_EQ(copied, (Strings{"ChatScreen_Object_1_2.png", "ChatScreen_Object_1_1.png"}));
 }
 
 TEST_F(Chat_ScreenTest, ThePaletteIsClosedUntilTheAnswerAndTwoFingersSendOnce) {
