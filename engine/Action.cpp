@@ -19,6 +19,12 @@ T* make(Args&&... args) {
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
+// Asks for the first two cache lines of an object, where what a frame reads of it lies.
+void askEarly(const void* object) {
+  __builtin_prefetch(object);
+  __builtin_prefetch(static_cast<const char*>(object) + 64);
+}
+
 }  // namespace
 
 // --- base classes
@@ -203,22 +209,22 @@ Sequence::Sequence(const std::vector<Action*>& steps) {
 void Sequence::startWithTarget(Node* target) {
   Action::startWithTarget(target);
   index_ = 0;
-  step_ = steps_.empty() ? nullptr : steps_.front().get();
+  current_ = steps_.empty() ? nullptr : steps_.front().get();
   stepStarted_ = false;
 }
 
 // A step may stop this sequence's run, but the manager lets go of no action while it steps
 // them, so the composites need not hold themselves.
 Micros Sequence::advance(Micros dt) {
-  while (step_) {
+  while (current_) {
     if (!stepStarted_) {
-      step_->startWithTarget(target_);
+      current_->startWithTarget(target_);
       stepStarted_ = true;
     }
-    Micros rest = step_->advance(dt);
+    Micros rest = current_->advance(dt);
     if (rest == kRunning) return kRunning;
     ++index_;
-    step_ = index_ < steps_.size() ? steps_[index_].get() : nullptr;
+    current_ = index_ < steps_.size() ? steps_[index_].get() : nullptr;
     stepStarted_ = false;
     dt = rest;
   }
@@ -297,6 +303,7 @@ Ease* Ease::create(ActionInterval* inner, Curve curve, float rate) { return make
 
 Ease::Ease(ActionInterval* inner, Curve curve, float rate)
     : ActionInterval(0), inner_(inner), curve_(curve), rate_(rate) {
+  current_ = inner;
   duration_ = inner->duration();
 }
 
@@ -385,16 +392,27 @@ size_t ActionManager::totalCount() const {
 }
 
 void ActionManager::update(Micros dt, uint64_t frame) {
-  constexpr size_t kAhead = 8;
+  constexpr size_t kAhead = 16;
   updating_ = true;
   // Actions started during this update wait for the next frame. Nothing lets go of a run's
   // node or action before the update ends, so plain pointers hold.
   const size_t count = entries_.size();
+  const size_t asked = count > kAhead ? count - kAhead : 0;
   for (size_t i = 0; i < count; ++i) {
-    // Runs lie wherever they were made: ask for the ones a few ahead early.
-    if (i + kAhead < count) {
-      __builtin_prefetch(entries_[i + kAhead].action.get());
-      __builtin_prefetch(entries_[i + kAhead].target.get());
+    // Runs lie wherever they were made: ask early for the ones ahead, and for what each
+    // hands its time to once it has come, a stage at a time. A run stopped between frames
+    // holds nothing.
+    if (i < asked) {
+      const Entry* ahead = entries_.data() + i;
+      if (const Action* far = ahead[kAhead].action.get()) {
+        askEarly(far);
+        askEarly(ahead[kAhead].target.get());
+      }
+      const Action* near = ahead[kAhead / 2].action.get();
+      if (near && near->current_) askEarly(near->current_);
+      const Action* next = ahead[kAhead / 4].action.get();
+      const Action* inner = next ? next->current_ : nullptr;
+      if (inner && inner->current_) askEarly(inner->current_);
     }
     const Entry& e = entries_[i];
     if (e.stopped) continue;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ObjectPool.h"
 #include "engine/Ref.h"
 #include "engine/Texture.h"
 #include "engine/Types.h"
@@ -27,15 +28,20 @@ class Action : public Ref {
   bool isDone() const { return done_; }
   Node* getTarget() const { return target_; }
 
- protected:
-  Node* target_ = nullptr;
-  bool done_ = false;
+  static void* operator new(std::size_t size) { return ObjectPool::allocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { ObjectPool::deallocate(p, size); }
 
  private:
   friend class ActionManager;
-  // Where the manager keeps its latest run (in the room beside done_: a frame reads every
-  // running action, and small ones keep more of them in the cache).
+  // Where the manager keeps its latest run (in the room the count leaves: a frame reads
+  // every running action, and small ones keep more of them in the cache).
   uint32_t slot_ = 0;
+
+ protected:
+  Node* target_ = nullptr;
+  // The action this one hands its time to now, if any: the manager asks for it early.
+  Action* current_ = nullptr;
+  bool done_ = false;
 };
 
 // An action that changes its node over a duration. It takes its start values when it
@@ -288,9 +294,8 @@ class Sequence : public Action {
   Micros duration() const override;
 
  private:
-  // The step that runs, steps_[index_] (null once all ran), first: a frame steps it without
-  // reading the list.
-  Action* step_ = nullptr;
+  // current_ is the step that runs, steps_[index_] (null once all ran): a frame steps it
+  // without reading the list.
   bool stepStarted_ = false;
   size_t index_ = 0;
   std::vector<RefPtr<Action>> steps_;
@@ -317,7 +322,7 @@ class Repeat : public Action {
  public:
   static constexpr unsigned kForever = 0;
   static Repeat* create(Action* inner, unsigned times);
-  Repeat(Action* inner, unsigned times) : inner_(inner), times_(times) {}
+  Repeat(Action* inner, unsigned times) : inner_(inner), times_(times) { current_ = inner; }
   void startWithTarget(Node* target) override;
   Micros advance(Micros dt) override;
   Micros duration() const override { return times_ == kForever ? 0 : inner_->duration() * times_; }

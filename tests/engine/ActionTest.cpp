@@ -206,6 +206,31 @@ TEST_F(ActionTest, AnActionRunOnAnotherNodeLeavesTheFirstAndStoppingEitherLeaves
   EXPECT_FLOAT_EQ(node->getPositionX(), 10);
 }
 
+TEST_F(ActionTest, RunsStoppedBetweenFramesAmongManyLeaveTheOthersSteppedAsBefore) {
+  // Enough runs that a frame looks well ahead of the one it steps, past the stopped ones.
+  std::vector<Sprite*> sprites;
+  for (int i = 0; i < 64; ++i) {
+    Sprite* sprite = Sprite::create("n.png");
+    scene->addChild(sprite);
+    sprite->runAction(RepeatForever::create(Sequence::create(
+        MoveBy::create(0.5f, {10, 0}), RotateBy::create(0.5f, 90), DelayTime::create(0.25f))));
+    sprites.push_back(sprite);
+  }
+  advance(0.5);
+  for (int i = 0; i < 64; i += 3) sprites[static_cast<size_t>(i)]->removeFromParent();
+  for (int i = 1; i < 64; i += 3) sprites[static_cast<size_t>(i)]->stopAllActions();
+  EXPECT_EQ(eng().actions().totalCount(), 21u);
+  advance(1.25);
+  for (int i = 1; i < 64; ++i) {
+    if (i % 3 == 0) continue;
+    SCOPED_TRACE(i);
+    Sprite* sprite = sprites[static_cast<size_t>(i)];
+    bool stopped = i % 3 == 1;
+    EXPECT_FLOAT_EQ(sprite->getPositionX(), stopped ? 10 : 20);
+    EXPECT_FLOAT_EQ(sprite->getRotation(), stopped ? 0 : 90);
+  }
+}
+
 TEST_F(ActionTest, ActionsOnAHiddenNodeKeepRunning) {
   node->setVisible(false);
   node->runAction(MoveBy::create(0.5f, {10, 0}));
