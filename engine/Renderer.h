@@ -51,10 +51,6 @@ struct PixelBox {
   const uint8_t* mask = nullptr;
   int maskX = 0, maskY = 0, maskStride = 0;
   bool empty() const { return x1 <= x0 || y1 <= y0; }
-  bool passes(int x, int y) const {
-    return x >= x0 && x < x1 && y >= y0 && y < y1 &&
-           (!mask || mask[static_cast<ptrdiff_t>(y - maskY) * maskStride + x - maskX]);
-  }
 };
 
 // Tinted and faded copies of the pictures a target is painted with again and again, as a

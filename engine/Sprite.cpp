@@ -16,8 +16,7 @@ Sprite* Sprite::create() { return makeNode<Sprite>(); }
 Sprite::Sprite() = default;
 
 void Sprite::setTexture(const std::string& file, bool keepSize) {
-  texture_ = Current<TextureCache>::need().addImage(file);
-  if (!keepSize && texture_) setContentSize(texture_->size());
+  setTexture(Current<TextureCache>::need().addImage(file), keepSize);
 }
 
 void Sprite::setTexture(Texture* texture, bool keepSize) {
