@@ -83,12 +83,6 @@ const Star kStarBursts[3][ActivityScene::kStarsPerBurst] = {
 };
 constexpr float kStarInterval = 1.0f;
 
-// A sequence that starts with a delay only when there is one.
-Sequence* after(float delay, std::vector<Action*> steps) {
-  if (delay > 0) steps.insert(steps.begin(), DelayTime::create(delay));
-  return Sequence::create(steps);
-}
-
 // The slow breathing squash that title and Play share.
 std::vector<Action*> breathe(float scale, float squash) {
   return {ScaleTo::create(2.0f, scale, scale * squash), ScaleTo::create(1.85f, scale * squash, scale),
@@ -143,7 +137,7 @@ void MainMenu::Load_All_item_Call() {
   for (Sprite* button : {playButton, moreGamesButton}) {
     button->setScale(0);
     button->runAction(
-        after(kSlideDelay, {ScaleTo::create(0.5f, minScale * 1.1f), ScaleTo::create(0.35f, minScale)}));
+        afterDelay(kSlideDelay, {ScaleTo::create(0.5f, minScale * 1.1f), ScaleTo::create(0.35f, minScale)}));
   }
 
   for (const SlideIn& slide : kSlideIns) {
@@ -152,7 +146,7 @@ void MainMenu::Load_All_item_Call() {
     std::vector<Action*> steps = {MoveTo::create(0.45f, designPoint(slide.end.x, slide.end.y))};
     // The idle loops start when the pen, the last to arrive, is in place.
     if (sprite == pen) steps.push_back(CallFunc::create([this] { Animated_All(); }));
-    sprite->runAction(after(kSlideDelay, steps));
+    sprite->runAction(afterDelay(kSlideDelay, steps));
   }
 }
 
@@ -161,8 +155,8 @@ void MainMenu::Animated_All() {
     Sprite* sprite = addSprite(
         this, {"Main_Screen_Shine.png", kCentre, designPoint(shine.place.x, shine.place.y), 0, minScale});
     sprite->runAction(RepeatForever::create(
-        after(shine.firstDelay, {ScaleTo::create(0.01f, 0), ScaleTo::create(shine.growTime, minScale),
-                                 DelayTime::create(shine.delay)})));
+        afterDelay(shine.firstDelay, {ScaleTo::create(0.01f, 0), ScaleTo::create(shine.growTime, minScale),
+                                      DelayTime::create(shine.delay)})));
   }
 
   fan->runAction(forever({RotateBy::create(8.5f, 360)}));

@@ -115,20 +115,22 @@ void ActivityScene::celebrationBurst(Vec2 position, const char* plistFile, const
   particleBurst(position, plistFile, 5010, look.particleScale * minScale, look.particleSeconds);
 }
 
+engine::Sequence* ActivityScene::afterDelay(float delay, std::vector<engine::Action*> steps) {
+  if (delay > 0) steps.insert(steps.begin(), engine::DelayTime::create(delay));
+  return engine::Sequence::create(steps);
+}
+
 void ActivityScene::starBurst(const Star (&stars)[kStarsPerBurst], const std::function<void()>& next,
                               const char* nextKey) {
   for (const Star& star : stars) {
     engine::Sprite* sprite =
         frame::addSprite(this, {star.file, frame::kCentre, designPoint(star.place.x, star.place.y), 0, 0});
     sprite->setOpacity(star.opacity);
-    std::vector<engine::Action*> steps;
-    if (star.delay > 0) steps.push_back(engine::DelayTime::create(star.delay));
-    steps.push_back(
-        engine::Spawn::create(engine::ScaleTo::create(0.7f, minScale), engine::RotateBy::create(0.7f, 180)));
     // A star goes once it has shrunk away, so an open scene does not fill with them.
-    steps.push_back(engine::ScaleTo::create(0.7f, 0));
-    steps.push_back(engine::RemoveSelf::create());
-    sprite->runAction(engine::Sequence::create(steps));
+    sprite->runAction(afterDelay(
+        star.delay,
+        {engine::Spawn::create(engine::ScaleTo::create(0.7f, minScale), engine::RotateBy::create(0.7f, 180)),
+         engine::ScaleTo::create(0.7f, 0), engine::RemoveSelf::create()}));
   }
   scheduleOnce([next](float) { next(); }, 1.0f, nextKey);
 }
