@@ -15,7 +15,6 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/EventDispatcher.h"
-#include "engine/Image.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
@@ -55,10 +54,6 @@ class LayerBench : public BenchEngine {
   }
 
   Layer* layer() const { return layer_; }
-  // A small opaque picture in the asset directory.
-  void picture(const std::string& file, int w, int h) const {
-    png::write(dir() + "/" + file, w, h, std::vector<uint8_t>(static_cast<size_t>(w * h) * 4, 255));
-  }
   // Runs the scene and the frame that starts it, so the measured frames are steady ones.
   void start() {
     director().runWithScene(scene_);
@@ -269,11 +264,11 @@ BENCHMARK(BM_FrameOf100ScheduledCallbacks)->Arg(100)->Unit(benchmark::kMicroseco
 void BM_FrameOfAScrollViewOf23ButtonsBeingDragged(benchmark::State& state) {
   const int buttons = static_cast<int>(state.range(0));
   LayerBench bench;
-  bench.picture("button.png", 150, 150);
+  bench.picture("button.png", 150, 150, false);
   std::vector<std::string> frames;
   for (int n = 1; n <= 4; ++n) {
     frames.push_back("sticker_" + std::to_string(n) + ".png");
-    bench.picture(frames.back(), 120, 120);
+    bench.picture(frames.back(), 120, 120, false);
   }
   ScrollView* palette = ScrollView::create();
   palette->setContentSize({600, 600});
