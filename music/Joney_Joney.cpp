@@ -156,8 +156,7 @@ void Joney_Joney::buildPicture() {
   addToyCar();
   addTextPanel();
   addBoy();
-  for (auto& posed : kPoseArms)
-    for (Sprite* Joney_Joney::*arm : posed) (this->*arm)->setVisible(false);
+  // Pose 1 shows its own arms and hides the others.
   Animation_1();
 }
 
