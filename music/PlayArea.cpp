@@ -212,8 +212,7 @@ void PlayArea::LetterKeyPress(int k) {
   itemWordLabel->setPosition(designPoint(568, 442));
   itemPicture->setVisible(true);
   itemWordLabel->setVisible(true);
-  audio().stopAllEffects();
-  audio().playEffect(letter.voice);
+  CallSound(letter.voice);
   itemWordLabel->setScale(letter.labelScale * minScale);
   itemWordLabel->setString(letter.word);
   itemPicture->setTexture(letterItemPicture(k));
@@ -239,8 +238,7 @@ void PlayArea::AnimalKeyPress(int k) {
   itemPicture->setTexture(animal.picture);
   itemPicture->setPosition(designPoint(568, 477));
   itemPicture->setScale(0);
-  audio().stopAllEffects();
-  audio().playEffect(animal.firstSound);
+  CallSound(animal.firstSound);
   Vec2 keyBurst = pianoKeys[k - 1]->getPosition();
   Vec2 burst = itemPicture->getPosition() - Vec2(0, 30);
   // MainSPAnimation stops this sequence to start the wobble; the last sound is due in the
@@ -266,8 +264,7 @@ void PlayArea::NumberKeyPress(int k) {
   itemWordLabel->setVisible(true);
   itemPicture->setPosition(designPoint(number.picturePlace.x, number.picturePlace.y));
   itemWordLabel->setPosition(designPoint(number.labelPlace.x, number.labelPlace.y));
-  audio().stopAllEffects();
-  audio().playEffect(numberVoice(k));
+  CallSound(numberVoice(k));
   itemWordLabel->setString(number.word);
   itemPicture->setTexture(numberItemPicture(k));
   boardKeys[k - 1]->setTexture(number.pressedPicture);
@@ -291,8 +288,7 @@ void PlayArea::InstrumentKeyPress(int k) {
   selectedInstrument = k;
   itemPicture->setVisible(true);
   itemPicture->setPosition(designPoint(568, 480));
-  audio().stopAllEffects();
-  audio().playEffect(instrument.voice);
+  CallSound(instrument.voice);
   itemPicture->setTexture(instrument.picture);
   boardKeys[k - 1]->setTexture(instrument.selectedPicture);
   TouchEnable(false);
@@ -336,7 +332,7 @@ constexpr float kWobbleStep = 1.3f;
 
 void PlayArea::CallSound(const std::string& file) {
   audio().stopAllEffects();
-  audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+  ActivityScene::CallSound(file.c_str());
 }
 
 void PlayArea::CallPartical(Vec2 position, const char* plistFile) {
@@ -570,8 +566,7 @@ void PlayArea::raiseKeys(Vec2 liftPoint) {
 }
 
 void PlayArea::menuTogglePressed() {
-  audio().stopAllEffects();
-  audio().playEffect("PlayButton.mp3");
+  CallSound("PlayButton.mp3");
   MenuAnimation();
 }
 
@@ -592,8 +587,7 @@ void PlayArea::shareButtonPressed() {
 }
 
 void PlayArea::exitButtonPressed() {
-  audio().stopAllEffects();
-  audio().playEffect("PlayButton.mp3");
+  CallSound("PlayButton.mp3");
   SceneManager::GoBack();
 }
 
