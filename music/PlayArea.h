@@ -139,7 +139,7 @@ class PlayArea : public ActivityScene {
   void buttonBounce(engine::Node* button);
   // The unlock step at the end of a key's sequence.
   void keyTouchEnable();
-  // The fold-out's movement of one item from one slot to another, and its end.
+  // The end of the fold-out's movement: touch comes back.
   void foldOutEnded();
   // A step of a sequence that bursts at a point fixed now.
   engine::Action* burstStep(engine::Vec2 position, const char* plistFile);
