@@ -179,7 +179,6 @@ TEST_F(OldmacDonalTest, TheVerseChangesAtTwentyFortyFiveAndSeventySecondsOnly) {
 
   // A tag set from outside the cycle ends it where it stands.
   restartClean();
-  addRhymeImages();
   farm = openFarm();
   ASSERT_NE(farm, nullptr);
   farm->lyricsLabel->setTag(7);

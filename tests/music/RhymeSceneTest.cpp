@@ -71,7 +71,6 @@ TEST_F(RhymeSceneTest, EachRhymeSetsUpItsFrameOnAnyWindow) {
     for (const FrameCase& c : kFrames) {
       SCOPED_TRACE(testing::Message() << c.rhyme << " on " << win.width << " x " << win.height);
       restartClean(win);
-      addRhymeImages();
       settings().setBool("BG_Sound", false);
       runChooser();
       clearLog();
@@ -202,7 +201,6 @@ TEST_F(RhymeSceneTest, OnlyTheHomeButtonAndAnActiveArrowAnswer) {
   for (const FrameCase& c : kFrames) {
     SCOPED_TRACE(c.rhyme);
     restartClean();
-    addRhymeImages();
     runChooser();
     c.opener();
     frame();
@@ -253,7 +251,6 @@ TEST_F(RhymeSceneTest, HomeAndBackLeaveEachRhymeTheirOwnWay) {
     for (bool byHome : {true, false}) {
       for (bool music : {true, false}) {
         restartClean();
-        addRhymeImages();
         settings().setBool("BG_Sound", music);
         LevelScreen* levels = runChooser();
         c.opener();
@@ -358,7 +355,6 @@ TEST_F(RhymeSceneTest, TheWayBackAndAnArrowInOneFrameEndOnTheChooser) {
   for (bool answerFirst : {true, false}) {
     SCOPED_TRACE(answerFirst ? "answer, then arrow" : "arrow, then answer");
     restartClean();
-    addRhymeImages();
     settings().setBool("BG_Sound", true);
     OldmacDonal* farm = openFarm();
     ASSERT_NE(farm, nullptr);
@@ -397,7 +393,6 @@ TEST_F(RhymeSceneTest, NothingOfALeftRhymeFires) {
   EXPECT_EQ(eng().scheduler().count(), timers);
   // A farm opened on its own runs just as many.
   restartClean();
-  addRhymeImages();
   openFarm();
   at(1);
   EXPECT_EQ(eng().actions().totalCount(), actions);
@@ -405,7 +400,6 @@ TEST_F(RhymeSceneTest, NothingOfALeftRhymeFires) {
 
   for (auto opener : {&SceneManager::OnJoney_Joney, &SceneManager::OnTwinckle_LittleStar}) {
     restartClean();
-    addRhymeImages();
     runChooser();
     const long chooserNodes = engine::Engine::liveNodes();
     const size_t chooserActions = eng().actions().totalCount(), chooserTimers = eng().scheduler().count();
@@ -429,7 +423,6 @@ TEST_F(RhymeSceneTest, AnHourInEachRhymeKeepsItsCountsFlat) {
   for (auto opener :
        {&SceneManager::OnJoney_Joney, &SceneManager::OnOldmacDonal, &SceneManager::OnTwinckle_LittleStar}) {
     restartClean();
-    addRhymeImages();
     openRhyme<RhymeScene>(opener);
     SCOPED_TRACE(runningLayer<RhymeScene>()->className());
     const double first = 80;

@@ -15,12 +15,9 @@
 // tests, and a clock that counts from the frame in which the rhyme first ran.
 class RhymeTest : public EngineTest {
  protected:
+  // The pictures, once a test: restartClean keeps them.
   void SetUp() override {
     EngineTest::SetUp();
-    addRhymeImages();
-  }
-
-  void addRhymeImages() {
     addImage("johny_Dummy.png", 1136, 640);
     addImage("bt_Back.png", 70, 70);
     addImage("Level_Screennext_button.png", 80, 80);

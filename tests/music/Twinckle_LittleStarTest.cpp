@@ -138,7 +138,6 @@ TEST_F(Twinckle_LittleStarTest, TheStarsDanceInPlace) {
 
   // The pictures, a table of (part, start, pictures shown at start, +1 picture, +2 pictures).
   restartClean();
-  addRhymeImages();
   twinkle = openTwinkle();
   ASSERT_NE(twinkle, nullptr);
   struct Frames {
