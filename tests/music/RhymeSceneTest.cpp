@@ -201,10 +201,7 @@ TEST_F(RhymeSceneTest, OnlyTheHomeButtonAndAnActiveArrowAnswer) {
   for (const FrameCase& c : kFrames) {
     SCOPED_TRACE(c.rhyme);
     restartClean();
-    runChooser();
-    c.opener();
-    frame();
-    auto* rhyme = runningLayer<RhymeScene>();
+    auto* rhyme = openRhyme<RhymeScene>(c.opener);
     ASSERT_NE(rhyme, nullptr);
     clearLog();
     for (engine::Sprite* arrow : {rhyme->nextRhymeArrow, rhyme->prevRhymeArrow})
@@ -442,9 +439,7 @@ TEST_F(RhymeSceneTest, AnHourInEachRhymeKeepsItsCountsFlat) {
 // An hour of arrow taps, one every 6 s along the row and back: the stack stays at the
 // chooser and one rhyme, and what lives comes back to the same count at each rhyme.
 TEST_F(RhymeSceneTest, AnHourOfArrowsKeepsTheStackAndTheCountsFlat) {
-  runChooser();
-  SceneManager::OnJoney_Joney();
-  frame();
+  openJohny();
   std::map<std::string, long> nodes;
   std::map<std::string, size_t> actions;
   bool forward = true;
