@@ -16,6 +16,13 @@ Strings since(const Strings& all, size_t from) {
   return Strings(all.begin() + static_cast<long>(from), all.end());
 }
 
+// The log line of the "bl.plist" burst on a piano key, whose design height is 125.
+std::string pianoKeyBurst(const Sprite* key) {
+  char line[64];
+  std::snprintf(line, sizeof line, "bl.plist at (%g, 125) z 50", key->getPositionX());
+  return line;
+}
+
 TEST_F(PlayAreaKeysTest, EachLetterKeyShowsItsPictureAndWordAndSaysItsVoice) {
   const Strings words{"Apple",      "Ball",       "Cow",       "Dog",    "Elephant", "Frog",   "Grapes",
                       "Helicopter", "Ice creame", "Jug",       "Kivi",   "Lion",     "Monkey", "Nose",
@@ -150,9 +157,7 @@ TEST_F(PlayAreaKeysTest, EachAnimalKeySaysItsCryThenItsNameAsTheWobbleStarts) {
     EXPECT_FALSE(kb->itemWordLabel->isVisible());
     EXPECT_EQ(key->getFile(), "Piyano_key_press_" + std::to_string(k) + "_Animal.png");
     frame();
-    char keyBurst[64];
-    std::snprintf(keyBurst, sizeof keyBurst, "bl.plist at (%g, 125) z 50", key->getPositionX());
-    EXPECT_EQ(events("particle"), (Strings{keyBurst, "comp_star.plist at (568, 447) z 50"}));
+    EXPECT_EQ(events("particle"), (Strings{pianoKeyBurst(key), "comp_star.plist at (568, 447) z 50"}));
 
     advanceTo(t0 + 0.7);
     EXPECT_FLOAT_EQ(kb->itemPicture->getScale(), 0.6f);
@@ -247,9 +252,7 @@ TEST_F(PlayAreaKeysTest, ANumberPianoKeyDuringAPopInStopsItAndPlaysItsNote) {
   EXPECT_TRUE(eng().audio().isBackgroundMusicPlaying());
   advance(1);
   EXPECT_FLOAT_EQ(kb->itemPicture->getScale(), reached);
-  char keyBurst[64];
-  std::snprintf(keyBurst, sizeof keyBurst, "bl.plist at (%g, 125) z 50", kb->pianoKeys[6]->getPositionX());
-  EXPECT_EQ(events("particle"), Strings{keyBurst});
+  EXPECT_EQ(events("particle"), Strings{pianoKeyBurst(kb->pianoKeys[6])});
 }
 
 TEST_F(PlayAreaKeysTest, TheNumberPianoRepeatsItsFirstNotesOnKeysNineAndTen) {
@@ -360,10 +363,7 @@ TEST_F(PlayAreaKeysTest, TheInstrumentPianoPlaysTheSelectedInstrumentsNote) {
     EXPECT_EQ(audioEvents(),
               (Strings{"effects stop", "music stop", "effects stop", "effects stop", "effect " + c.note}));
     frame();
-    char keyBurst[64];
-    std::snprintf(keyBurst, sizeof keyBurst, "bl.plist at (%g, 125) z 50",
-                  kb->pianoKeys[c.key - 1]->getPositionX());
-    EXPECT_EQ(events("particle"), Strings{keyBurst});
+    EXPECT_EQ(events("particle"), Strings{pianoKeyBurst(kb->pianoKeys[c.key - 1])});
     releaseWindow(windowCentre(kb->pianoKeys[c.key - 1]));
     frame();
   }
