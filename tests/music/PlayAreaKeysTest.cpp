@@ -287,10 +287,9 @@ TEST_F(PlayAreaKeysTest, AnInstrumentKeySelectsSaysAndLocksTouchForItsPopIn) {
   EXPECT_EQ(kb->itemPicture->getFile(), "violin.png");
   EXPECT_EQ(kb->itemPicture->getPosition(), Vec2(568, 480));
   EXPECT_FALSE(kb->itemWordLabel->isVisible());
-  Strings looks;
-  for (int k = 1; k <= 8; ++k) looks.push_back(kb->boardKeys[k - 1]->getFile());
-  EXPECT_EQ(looks, (Strings{"drum.png", "guitar.png", "organ.png", "harmonium.png", "piano.png", "tuba.png",
-                            "violin_shadow.png", "xylophone.png"}));
+  EXPECT_EQ(keyFiles(kb->boardKeys, 8),
+            (Strings{"drum.png", "guitar.png", "organ.png", "harmonium.png", "piano.png", "tuba.png",
+                     "violin_shadow.png", "xylophone.png"}));
   EXPECT_FALSE(touchOn());
 
   // Taps during the pop-in are ignored, and the finger's lift raises nothing.

@@ -8,12 +8,6 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-Strings keyFiles(Sprite* const* keys, int count) {
-  Strings files;
-  for (int i = 0; i < count; ++i) files.push_back(keys[i]->getFile());
-  return files;
-}
-
 TEST_F(PlayAreaTest, TheSetupAddsItsNodesInTableOrderAllAtZeroOrderZero) {
   PlayArea* kb = open(PlayArea::kAlphabetBoard);
   ASSERT_NE(kb, nullptr);

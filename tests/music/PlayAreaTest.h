@@ -92,6 +92,12 @@ class PlayAreaTest : public WithKeyboardImages<EngineTest> {
   std::vector<std::string> effects() const { return events("effect"); }
 
   bool touchOn() const { return keyboard()->touchListener->isEnabled(); }
+  // The pictures of the first keys of a row.
+  static std::vector<std::string> keyFiles(engine::Sprite* const* keys, int count) {
+    std::vector<std::string> files;
+    for (int i = 0; i < count; ++i) files.push_back(keys[i]->getFile());
+    return files;
+  }
   size_t visibleCount(engine::Sprite* const* keys, int count) const {
     size_t n = 0;
     for (int i = 0; i < count; ++i) n += keys[i]->isVisible();
