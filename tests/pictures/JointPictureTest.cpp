@@ -37,13 +37,6 @@ class JointPictureTest : public PuzzleTest {
   }
   static Sprite* piece(JointPicture* game, int k) { return game->spot(k).trayPiece; }
   static Sprite* target(JointPicture* game, int k) { return game->spot(k).pictureTarget; }
-  static Strings childFiles(const Node* node) {
-    Strings files;
-    for (const auto& child : node->getChildren()) {
-      if (auto* sprite = dynamic_cast<const Sprite*>(child.get())) files.push_back(sprite->getFile());
-    }
-    return files;
-  }
 
   // Piece k carried onto spot `to` and let go there.
   void carry(JointPicture* game, int k, int to) {
@@ -85,9 +78,9 @@ TEST_F(JointPictureTest, TheSetupBuildsTheBoardDressesSixPicturesAndStartsTheVis
       EXPECT_EQ(target(game, k)->getTag(), k);
       EXPECT_EQ(piece(game, k)->getTag(), k);
       EXPECT_EQ(target(game, k)->getName(), numbered("Complete_Picture_Object_%d.png", n));
-      EXPECT_EQ(childFiles(target(game, k)), (Strings{numbered("Complete_Picture_Object_Black_%d.png", n),
-                                                      numbered("Complete_Picture_Object_L_%d.png", n)}));
-      EXPECT_EQ(childFiles(piece(game, k)), Strings{numbered("Complete_Picture_Object_R_%d.png", n)});
+      EXPECT_EQ(filesOf(target(game, k)), (Strings{numbered("Complete_Picture_Object_Black_%d.png", n),
+                                                   numbered("Complete_Picture_Object_L_%d.png", n)}));
+      EXPECT_EQ(filesOf(piece(game, k)), Strings{numbered("Complete_Picture_Object_R_%d.png", n)});
       EXPECT_EQ(piece(game, k)->getOpacity(), 0);
       EXPECT_EQ(game->spot(k).dropMarker->getLocalZOrder(), 100);
       EXPECT_EQ(game->spot(k).dropMarker->getOpacity(), 0);
@@ -199,7 +192,7 @@ TEST_F(JointPictureTest, APieceOverItsOwnSpotIsTakenBeforeTheFingerIsLifted) {
   moveWindow(windowPointOf(target(game, 2)));
   frame();
   EXPECT_TRUE(held->isVisible());
-  EXPECT_EQ(childFiles(target(game, 2)).size(), 2u);
+  EXPECT_EQ(filesOf(target(game, 2)).size(), 2u);
   expectNear(windowPointOf(held), windowPointOf(target(game, 2)));
   expectNear(game->dragProxy->getPosition(), target(game, 2)->getPosition());
 
@@ -207,7 +200,7 @@ TEST_F(JointPictureTest, APieceOverItsOwnSpotIsTakenBeforeTheFingerIsLifted) {
   frame();
   EXPECT_FALSE(held->isVisible());
   EXPECT_TRUE(held->getChildren().empty());
-  EXPECT_EQ(childFiles(target(game, 3)), Strings{"Complete_Picture_Object_3.png"});
+  EXPECT_EQ(filesOf(target(game, 3)), Strings{"Complete_Picture_Object_3.png"});
   EXPECT_EQ(game->selectedItem, -1);
   EXPECT_EQ(game->isDragging, -1);
   EXPECT_EQ(events("effect"), (Strings{"button_general.mp3", "Awesome.wav"}));
@@ -349,7 +342,7 @@ TEST_F(JointPictureTest, ASolvedSetIsCelebratedAndTheNextSetFollowsWithOtherPict
     SCOPED_TRACE(k);
     EXPECT_TRUE(piece(game, k)->isVisible());
     EXPECT_FLOAT_EQ(piece(game, k)->getScale(), 0.7f);
-    EXPECT_EQ(childFiles(target(game, k)).back(), numbered("Complete_Picture_Object_L_%d.png", 6 + k));
+    EXPECT_EQ(filesOf(target(game, k)).back(), numbered("Complete_Picture_Object_L_%d.png", 6 + k));
   }
   // The second set plays like the first.
   clearLog();
