@@ -97,9 +97,7 @@ class MemoryTest : public EngineTest {
   Memory_Screen* game() const { return runningLayer<Memory_Screen>(); }
 
   // The moment of the scene's timeline, counted from the frame it ran in.
-  void at(double seconds) {
-    while (now() < opened + seconds - 1e-5) frame();
-  }
+  void at(double seconds) { advanceTo(opened + seconds); }
   static constexpr double kTouchOn = 2.05;
 
   void pressCard(Memory_Screen* memory, int card, int id = 0) {

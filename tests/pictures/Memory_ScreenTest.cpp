@@ -476,9 +476,7 @@ TEST_F(Memory_ScreenTest, AMissShakesBothCardsAndTurnsThemBackAfter23Seconds) {
   EXPECT_FALSE(touchOn(memory));
   EXPECT_EQ(memory->cards[0]->getOpacity(), Memory_Screen::kOpen);
   EXPECT_EQ(memory->cards[5]->getOpacity(), Memory_Screen::kOpen);
-  auto until = [&](double t) {
-    while (now() < evaluated + t - 1e-5) frame();
-  };
+  auto until = [&](double t) { advanceTo(evaluated + t); };
   until(0.35 - 1.0 / 60);
   EXPECT_EQ(count(events("effect"), "C_sound1.mp3"), 0u);
   until(0.35);
@@ -543,9 +541,7 @@ TEST_F(Memory_ScreenTest, ASolvedLevelCelebratesAndTheNextLevelTakesItsPlace) {
     tapCard(memory, memory::kCardPairs[board.pairCount - 1].second);
     double evaluated = now();
     clearLog();
-    auto until = [&](double t) {
-      while (now() < evaluated + t - 1e-5) frame();
-    };
+    auto until = [&](double t) { advanceTo(evaluated + t); };
     until(0.9 - 1.0 / 60);
     EXPECT_TRUE(events("particle").empty());
     until(0.9);
@@ -677,7 +673,7 @@ TEST_F(Memory_ScreenTest, AMissJustAfterTouchComesOnStaysLockedThroughTheSecondT
   tapCard(memory, 4);
   EXPECT_EQ(memory->cards[2]->getOpacity(), Memory_Screen::kClosed);
   EXPECT_EQ(memory->cards[4]->getOpacity(), Memory_Screen::kClosed);
-  while (now() < evaluated + 2.3 - 1e-5) frame();
+  advanceTo(evaluated + 2.3);
   EXPECT_TRUE(touchOn(memory));
   EXPECT_TRUE(faceDown(memory, 0));
   EXPECT_EQ(states(memory), std::vector<int>(memory::kCards, 255));
