@@ -106,11 +106,7 @@ TEST_F(JointPictureTest, ASetFlashesAndPopsItsSpotsAndPiecesIn) {
     EXPECT_FLOAT_EQ(target(game, k)->getScale(), 1.0f) << k;
     EXPECT_FLOAT_EQ(piece(game, k)->getScale(), 0.7f) << k;
   }
-  std::vector<double> ticks;
-  for (const std::string& line : lines()) {
-    if (line.find(" effect button_touch.mp3") != std::string::npos)
-      ticks.push_back(std::atof(line.c_str() + 2));
-  }
+  std::vector<double> ticks = timesOf("button_touch.mp3");
   ASSERT_EQ(ticks.size(), 2u);
   EXPECT_NEAR(ticks[1] - ticks[0], 0.8, 0.02);
   EXPECT_NEAR(ticks[0], opened, 0.02);

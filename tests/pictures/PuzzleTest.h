@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,17 @@ class PuzzleTest : public EngineTest {
     ASSERT_NE(dimmer, nullptr);
     EXPECT_EQ(dimmer->getLocalZOrder(), 5000);
     EXPECT_NEAR(dimmer->getOpacity(), opacity, 4);
+  }
+
+  // The times of an effect in the log.
+  std::vector<double> timesOf(const std::string& effect) const {
+    std::vector<double> times;
+    for (const std::string& line : lines()) {
+      if (line.size() > 2 && line.find(" effect " + effect) != std::string::npos &&
+          line.substr(line.find(" effect ") + 8) == effect)
+        times.push_back(std::atof(line.c_str() + 2));
+    }
+    return times;
   }
 
   size_t count(const std::vector<std::string>& texts, const std::string& text) const {

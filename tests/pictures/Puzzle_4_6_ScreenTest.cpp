@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "engine/ParticleSystem.h"
 #include "pictures/Puzzle_4_6_Screen.h"
 #include "tests/pictures/PuzzleTest.h"
@@ -36,17 +34,6 @@ class Puzzle_4_6_ScreenTest : public PuzzleTest {
   // Piece k carried to the place of outline `to` and let go.
   void carry(Puzzle_4_6_Screen* game, int k, int to) {
     drag(windowPointOf(piece(game, k)), windowPointOf(outline(game, to)));
-  }
-
-  // The times of an effect in the log.
-  std::vector<double> timesOf(const std::string& effect) const {
-    std::vector<double> times;
-    for (const std::string& line : lines()) {
-      if (line.size() > 2 && line.find(" effect " + effect) != std::string::npos &&
-          line.substr(line.find(" effect ") + 8) == effect)
-        times.push_back(std::atof(line.c_str() + 2));
-    }
-    return times;
   }
 };
 
