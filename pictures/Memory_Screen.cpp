@@ -32,9 +32,7 @@ Memory_Screen* Memory_Screen::create() { return createLayer<Memory_Screen>(); }
 bool Memory_Screen::init() {
   if (!initFrame()) return false;
   // A cancelled touch ends the attempt like a lifted one, or the two open cards would stay.
-  touchListener->onTouchesCancelled = [this](const std::vector<Touch*>& touches, Event* event) {
-    onTouchesEnded(touches, event);
-  };
+  touchListener->onTouchesCancelled = touchListener->onTouchesEnded;
 
   openStage = 1;
   buildNodes();
