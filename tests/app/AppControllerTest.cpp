@@ -39,10 +39,7 @@ TEST_F(AppControllerTest, LaunchSeedsGlobalsAndRunsTheTitleWithMusic) {
   EXPECT_EQ(attrs.multisamplingCount, 0);
 
   // The settings, then the music, then the title scene.
-  std::vector<std::string> steps;
-  for (const engine::LogEntry& e : eng().log().events()) {
-    if (e.kind == "setting" || e.kind == "music" || e.kind == "scene") steps.push_back(e.kind + " " + e.text);
-  }
+  const std::vector<std::string> steps = eventsOfKinds({"setting", "music", "scene"});
   ASSERT_EQ(steps.size(), 5u);
   EXPECT_EQ(steps[0].rfind("setting MemoryTheam = ", 0), 0u);
   EXPECT_EQ(steps[1].rfind("setting SortedBySize_Lvl_Index = ", 0), 0u);

@@ -81,13 +81,7 @@ class PlayAreaTest : public WithKeyboardImages<EngineTest> {
   }
 
   // The sounds and music, in the order they happened: "effect X", "effects stop", "music ...".
-  std::vector<std::string> audioEvents() const {
-    std::vector<std::string> out;
-    for (const auto& e : eng().log().events())
-      if (e.kind == "effect" || e.kind == "effects" || e.kind == "music")
-        out.push_back(e.kind + " " + e.text);
-    return out;
-  }
+  std::vector<std::string> audioEvents() const { return eventsOfKinds({"effect", "effects", "music"}); }
   // Just the effects played.
   std::vector<std::string> effects() const { return events("effect"); }
 

@@ -9,13 +9,7 @@ namespace {
 class PlayAreaTouchTest : public PlayAreaTest {
  protected:
   // The settings, music and sounds, in the order they happened.
-  Strings switchEvents() const {
-    Strings out;
-    for (const auto& e : eng().log().events())
-      if (e.kind == "setting" || e.kind == "music" || e.kind == "effect" || e.kind == "effects")
-        out.push_back(e.kind + " " + e.text);
-    return out;
-  }
+  Strings switchEvents() const { return eventsOfKinds({"setting", "music", "effect", "effects"}); }
   // Opens the fold-out and waits until it stands.
   void openFoldOut(PlayArea* kb) {
     tapNode(kb->menuToggle);

@@ -55,15 +55,7 @@ class RhymeTest : public EngineTest {
   void justBefore(double seconds) { at(seconds - 1.0 / 60); }
 
   // What was heard, in order and without times: effect, effects and music lines.
-  std::vector<std::string> sounds() const {
-    std::vector<std::string> heard;
-    for (const std::string& line : lines()) {
-      std::string event = line.substr(line.find(' ') + 1);
-      for (const char* kind : {"effect ", "effects ", "music "})
-        if (event.rfind(kind, 0) == 0) heard.push_back(event);
-    }
-    return heard;
-  }
+  std::vector<std::string> sounds() const { return eventsOfKinds({"effect", "effects", "music"}); }
 
   double openedAt = 0;
 };

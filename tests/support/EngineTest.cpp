@@ -167,6 +167,14 @@ std::vector<std::string> EngineTest::lines() const {
 
 std::vector<std::string> EngineTest::events(const std::string& kind) const { return eng().log().texts(kind); }
 
+std::vector<std::string> EngineTest::eventsOfKinds(std::initializer_list<const char*> kinds) const {
+  std::vector<std::string> out;
+  for (const auto& e : eng().log().events())
+    for (const char* kind : kinds)
+      if (e.kind == kind) out.push_back(e.kind + " " + e.text);
+  return out;
+}
+
 void EngineTest::clearLog() { eng().log().clear(); }
 
 engine::Scene* EngineTest::runScene(engine::Node* content) {

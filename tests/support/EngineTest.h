@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ class EngineTest : public ::testing::Test {
   // The event log: every line, or the texts of one kind.
   std::vector<std::string> lines() const;
   std::vector<std::string> events(const std::string& kind) const;
+  // The events of these kinds in order, each as "kind text".
+  std::vector<std::string> eventsOfKinds(std::initializer_list<const char*> kinds) const;
   void clearLog();
 
   // A new scene (holding the node, when one is given) run as the first scene, and one frame.
