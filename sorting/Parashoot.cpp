@@ -10,10 +10,23 @@
 #include "frame/Praise.h"
 #include "frame/SceneManager.h"
 
+using engine::CallFunc;
+using engine::DelayTime;
+using engine::Engine;
+using engine::MoveTo;
+using engine::RepeatForever;
+using engine::RotateTo;
+using engine::ScaleTo;
+using engine::Sequence;
 using engine::Vec2;
 
 namespace {
+
 constexpr float kDesignCentreX = 568;
+constexpr float kAfterDelivery = 0.65f;
+
+Vec2 homeOfBigObject(const Parashoot& scene) { return scene.centredPosition(kDesignCentreX, 210); }
+
 }  // namespace
 
 bool Parashoot::init() {
@@ -25,8 +38,8 @@ bool Parashoot::init() {
   InterfaceJNI::IntertialCall();
 
   background = addBackground("ParashootBg.png");
-  bigObject = frame::addSprite(
-      this, {"Prsht_Big_obj_2.png", frame::kCentre, centredPosition(kDesignCentreX, 210), 10, minScale});
+  bigObject =
+      frame::addSprite(this, {"Prsht_Big_obj_2.png", frame::kCentre, homeOfBigObject(*this), 10, minScale});
   fallHeight = 750;
   buildParachutes();
   buildClouds();
@@ -70,22 +83,6 @@ bool Parashoot::isTablet() const {
   }
   return false;
 }
-
-using engine::CallFunc;
-using engine::DelayTime;
-using engine::Engine;
-using engine::RotateTo;
-using engine::ScaleTo;
-using engine::Sequence;
-using engine::Vec2;
-
-namespace {
-
-constexpr float kAfterDelivery = 0.65f;
-
-Vec2 homeOfBigObject(const Parashoot& scene) { return scene.centredPosition(568, 210); }
-
-}  // namespace
 
 void Parashoot::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event*) {
   if (!firstTouch(touches, &touchPoint)) return;
@@ -301,15 +298,6 @@ void Parashoot::Restart(engine::Ref*) {
   Engine::get().events().resumeEventListenersForTarget(this);
 }
 
-using engine::CallFunc;
-using engine::DelayTime;
-using engine::MoveTo;
-using engine::RepeatForever;
-using engine::RotateTo;
-using engine::ScaleTo;
-using engine::Sequence;
-using engine::Vec2;
-
 namespace {
 
 struct Column {
@@ -351,7 +339,7 @@ const Column& columnOf(int column) { return parachuteColumns[column - 1]; }
 
 // A type 1..8 from the low three bits, 0 counting as 8.
 int randomType() {
-  int type = static_cast<int>(engine::Engine::get().platform().arc4random() & 7);
+  int type = static_cast<int>(Engine::get().platform().arc4random() & 7);
   return type == 0 ? 8 : type;
 }
 
@@ -464,7 +452,7 @@ void Parashoot::dropParachutes() {
   bigObject->runAction(
       Sequence::create(ScaleTo::create(0.5f, 1.2f * minScale), ScaleTo::create(0.2f, minScale)));
 
-  dropArrangement = static_cast<int>(engine::Engine::get().platform().arc4random() & 3);
+  dropArrangement = static_cast<int>(Engine::get().platform().arc4random() & 3);
   if (dropArrangement == 0) dropArrangement = 4;
 
   for (int column = 1; column <= kSlots; ++column) {
