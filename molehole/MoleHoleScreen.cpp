@@ -48,6 +48,8 @@ const LawnPart kLawnParts[] = {
 
 const Vec2 kHammerPlaces[MoleHoleScreen::kHoles] = {{450, 420}, {785, 420}, {450, 245}, {785, 245}};
 
+bool isMole(int kind) { return kind == MoleHoleScreen::kBlueMole || kind == MoleHoleScreen::kPinkMole; }
+
 // A clock hand that waits, then turns once round.
 void turnForever(Node* hand, float wait, float turn) {
   hand->runAction(
@@ -195,7 +197,7 @@ void MoleHoleScreen::clearHole(int hole) {
 
 void MoleHoleScreen::Load_All_Animal(int hole) {
   for (int kind = kBear; kind <= kPinkMole; ++kind) {
-    if (kind == kBlueMole || kind == kPinkMole) moleScale = kMoleScale;
+    if (isMole(kind)) moleScale = kMoleScale;
     buildRig(hole, kind);
   }
   for (int kind = kBear; kind <= kPinkMole; ++kind) rigBase(hole, kind)->setVisible(false);
@@ -224,7 +226,7 @@ void MoleHoleScreen::buildRig(int hole, int kind) {
       parent = holeAt(hole).holeAnchor;
       if (kind == kBear) spec.position = places.bearBase;
       if (kind == kPanda) spec.position = places.pandaBase;
-      if (kind == kBlueMole || kind == kPinkMole) spec.scale = moleScale;
+      if (isMole(kind)) spec.scale = moleScale;
     } else if (part.parent == kOnLawn) {
       parent = lawnBoard;
       spec.file = places.carrierFile;
@@ -279,8 +281,6 @@ const MoleMoves kMoleMoves[MoleHoleScreen::kHoles] = {
     {{100, -90}, {0.15f, 0.15f}},
     {{100, -90}, {0.15f, 0.15f}},
 };
-
-bool isMole(int kind) { return kind == MoleHoleScreen::kBlueMole || kind == MoleHoleScreen::kPinkMole; }
 
 const SilhouetteMoves& silhouetteMoves(int hole, int kind) {
   return (kind == MoleHoleScreen::kBear ? kBearMoves : kPandaMoves)[hole - 1];
@@ -688,7 +688,7 @@ void MoleHoleScreen::rigHit(int hole, int kind) {
   }
   hitsLabel->setString(numbered("%d", hitCount));
 
-  if (right && (kind == kBlueMole || kind == kPinkMole)) {
+  if (right && isMole(kind)) {
     Sprite* hat = rigPart(hole, kind, Mole::Hat);
     hat->setPosition(310, 625);
     hat->runAction(
@@ -705,7 +705,7 @@ void MoleHoleScreen::rigHit(int hole, int kind) {
   holeAt(hole).hitCircle->runAction(
       Sequence::create(DelayTime::create(0.2f), Show::create(), DelayTime::create(1.0f), Hide::create()));
 
-  const float s = kind == kBear || kind == kPanda ? kSilhouetteScale : moleScale;
+  const float s = isMole(kind) ? moleScale : kSilhouetteScale;
   const int n = kKinds * (hole - 1) + kind;
   base->stopAllActions();
   base->runAction(Sequence::create(
