@@ -110,9 +110,8 @@ void MoleHoleScreen::makeBoard() {
   makeClockPanel();
   makeTargetPanel();
   for (int hole = 0; hole < kHoles; ++hole)
-    holes[hole].hammer =
-        addSprite(lawnBoard, {"MoleHoleGame_hammer.png", {0.95f, 0.05f}, kHammerPlaces[hole], 105, 0.7f});
-  for (Hole& h : holes) h.hammer->setVisible(false);
+    holes[hole].hammer = addSprite(
+        lawnBoard, {"MoleHoleGame_hammer.png", {0.95f, 0.05f}, kHammerPlaces[hole], 105, 0.7f, 0, kHidden});
 }
 
 void MoleHoleScreen::makeClockPanel() {
