@@ -39,13 +39,13 @@ int variantOf(int tag, int colour) {
   return 0;
 }
 
-struct Box {
+struct BoxLook {
   const char* back;
   const char* front;
   // The offset from the stand's centre, in units of minScale.
   float offset;
 };
-const Box kBoxes[3] = {
+const BoxLook kBoxes[3] = {
     {"Sorting_Screen_Box_1_2.png", "Sorting_Screen_Box_1_1.png", -275},
     {"Sorting_Screen_Box_2_2.png", "Sorting_Screen_Box_2_1.png", 0},
     {"Sorting_Screen_Box_3_2.png", "Sorting_Screen_Box_3_1.png", 275},
