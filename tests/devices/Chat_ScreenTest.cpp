@@ -53,12 +53,8 @@ class Chat_ScreenTest : public DeviceTest {
   }
   // A finger lifted on a palette sticker.
   void send(Chat_Screen* chat, int i) { tapWindow(windowCentre(chat->stickerButtons[i])); }
-  // An effect began at these times, to the frame.
-  void expectTimes(const std::string& file, const std::vector<double>& expected) const {
-    std::vector<double> times = effectTimes(file);
-    ASSERT_EQ(times.size(), expected.size()) << file;
-    for (size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], expected[i], 0.02) << file << " #" << i;
-  }
+  // How near an effect begins to its time: to the frame.
+  static constexpr double kToTheFrame = 0.02;
   // The time the last effect of this file began.
   double lastEffect(const std::string& file) const {
     std::vector<double> times = effectTimes(file);
@@ -182,9 +178,9 @@ TEST_F(Chat_ScreenTest, AnExchangeRunsOnTheTimesOfItsTable) {
   ASSERT_NE(messageIn(chat->friendSlot), nullptr);
   EXPECT_EQ(messageIn(chat->friendSlot)->getPosition(), Vec2(0, 0));
 
-  expectTimes("Chat_Heart_kiss.mp3", {t0});
-  expectTimes("Quorbel_Sfx5.mp3", {t0 + 0.5});
-  expectTimes("10 - tools selcet.mp3", {t0 + 0.85});
+  expectTimes(effectTimes("Chat_Heart_kiss.mp3"), {t0}, kToTheFrame);
+  expectTimes(effectTimes("Quorbel_Sfx5.mp3"), {t0 + 0.5}, kToTheFrame);
+  expectTimes(effectTimes("10 - tools selcet.mp3"), {t0 + 0.85}, kToTheFrame);
   EXPECT_EQ(events("effect"), (Strings{"button_general.mp3", "Chat_Heart_kiss.mp3", "Quorbel_Sfx5.mp3",
                                        "10 - tools selcet.mp3"}));
 
@@ -255,7 +251,7 @@ TEST_F(Chat_ScreenTest, ASendDuringTheAnswersSoundLeavesThatSoundToCome) {
   double t1 = lastEffect("button_general.mp3");
   ASSERT_GT(t1, t0);
   advanceTo(t1 + 1.0);
-  expectTimes("10 - tools selcet.mp3", {t0 + 0.85, t1 + 0.85});
+  expectTimes(effectTimes("10 - tools selcet.mp3"), {t0 + 0.85, t1 + 0.85}, kToTheFrame);
   EXPECT_EQ(chat->usedAnswers, (std::vector<int>{0, 1}));
   EXPECT_EQ(chat->childSlot->getScale(), 1.0f);
 }

@@ -78,6 +78,13 @@ class DeviceTest : public EngineTest {
     }
   }
 
+  // Times, one for each wanted time and each within the tolerance of it.
+  static void expectTimes(const std::vector<double>& got, const std::vector<double>& want,
+                          double tolerance = 0.03) {
+    ASSERT_EQ(got.size(), want.size()) << testing::PrintToString(got);
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], tolerance) << i;
+  }
+
   // The times, from a start, at which an effect of this file began.
   std::vector<double> effectTimes(const std::string& file, double since = 0) const {
     std::vector<double> times;

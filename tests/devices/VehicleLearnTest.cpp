@@ -56,10 +56,6 @@ class VehicleLearnTest : public DeviceTest {
         times.push_back(engine::toSeconds(e.time) - since);
     return times;
   }
-  static void expectTimes(const std::vector<double>& got, const std::vector<double>& want) {
-    ASSERT_EQ(got.size(), want.size()) << testing::PrintToString(got);
-    for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 0.03) << i;
-  }
 };
 
 TEST_F(VehicleLearnTest, TheDisplayHoldsTheSceneTheClippedVehicleAndTheOverlayAndTheKeysShowTheirTwins) {
