@@ -177,13 +177,9 @@ void Sort_By_Color::Load_All() {
   for (int k = 0; k < 3; ++k) {
     const Loader& loader = kLoaders[k];
     Sprite* object = trayObject[(phase == kTrioALoaded ? loader.objectA : loader.objectB) - 1];
-    float delay = firstDelay + 0.3f * k;
-    std::vector<Action*> steps;
-    if (delay > 0) steps.push_back(DelayTime::create(delay));
-    steps.push_back(Show::create());
-    steps.push_back(popSequence(this, ScaleTo::create(0.25f, 1.1f * minScale),
-                                ScaleTo::create(0.1f, 0.9f * minScale), ScaleTo::create(0.1f, minScale)));
-    object->runAction(Sequence::create(steps));
+    Action* pop = popSequence(this, ScaleTo::create(0.25f, 1.1f * minScale),
+                              ScaleTo::create(0.1f, 0.9f * minScale), ScaleTo::create(0.1f, minScale));
+    object->runAction(afterDelay(firstDelay + 0.3f * k, {Show::create(), pop}));
   }
 }
 
