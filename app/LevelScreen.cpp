@@ -1,7 +1,5 @@
 #include "app/LevelScreen.h"
 
-#include <cstdio>
-
 #include "app/MainMenu.h"
 #include "engine/Action.h"
 #include "frame/Globals.h"
@@ -68,9 +66,8 @@ bool LevelScreen::init() {
   nextPageArrow->setTag(1);
 
   for (int i = 0; i < kIconCount; ++i) {
-    char file[40];
-    std::snprintf(file, sizeof file, "Level_Screen_icon_%d.png", i + 1);
-    gameIcons[i] = addSprite(chooserTablet, {file, kCentre, kIcons[i].place, 0, 1, 0, kHidden});
+    std::string file = numbered("Level_Screen_icon_%d.png", i + 1);
+    gameIcons[i] = addSprite(chooserTablet, {file.c_str(), kCentre, kIcons[i].place, 0, 1, 0, kHidden});
   }
 
   int page = ShowPage(LevelScreen_Status);

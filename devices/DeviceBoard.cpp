@@ -1,7 +1,5 @@
 #include "devices/DeviceBoard.h"
 
-#include <cstdio>
-
 #include "engine/Action.h"
 #include "frame/InterfaceJNI.h"
 #include "frame/NodeBuilder.h"
@@ -22,12 +20,6 @@ const Vec2 kLaptopDisplay(335, 815);
 const Vec2 kTwinPlace(72, 74);
 constexpr int kDisplayZ = 100;
 constexpr float kPressedScale = 0.8f;
-
-std::string numbered(const char* pattern, int k) {
-  char file[64];
-  std::snprintf(file, sizeof file, pattern, k);
-  return file;
-}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "frame/NodeBuilder.h"
 
+#include <cstdio>
+
 namespace frame {
 
 engine::Sprite* addSprite(engine::Node* parent, const SpriteSpec& spec) {
@@ -25,6 +27,12 @@ engine::Label* addLabel(engine::Node* parent, const LabelSpec& spec) {
   label->setPosition(spec.position);
   parent->addChild(label, spec.z);
   return label;
+}
+
+std::string numbered(const char* pattern, int n) {
+  char text[64];
+  std::snprintf(text, sizeof text, pattern, n);
+  return text;
 }
 
 }  // namespace frame

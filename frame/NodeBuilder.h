@@ -49,4 +49,8 @@ struct LabelSpec {
 // Makes a TTF label and adds it to the parent.
 engine::Label* addLabel(engine::Node* parent, const LabelSpec& spec);
 
+// A name with one number put into its pattern: a numbered picture's file
+// ("Level_Screen_icon_%d.png", 3) or a count's text.
+std::string numbered(const char* pattern, int n);
+
 }  // namespace frame

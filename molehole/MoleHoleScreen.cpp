@@ -1,7 +1,6 @@
 #include "molehole/MoleHoleScreen.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/Action.h"
@@ -10,6 +9,7 @@
 using namespace engine;
 using namespace molehole;
 using frame::addLabel;
+using frame::numbered;
 
 namespace {
 
@@ -565,12 +565,6 @@ const char* const kTargetAlerts[MoleHoleScreen::kKinds] = {
 
 // The whack test's order of holes: the big lower ones first.
 const int kWhackOrder[MoleHoleScreen::kHoles] = {3, 4, 1, 2};
-
-std::string numbered(const char* format, int n) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, n);
-  return text;
-}
 
 }  // namespace
 

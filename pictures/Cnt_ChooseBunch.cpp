@@ -1,7 +1,6 @@
 #include "pictures/Cnt_ChooseBunch.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 
@@ -96,9 +95,7 @@ void Cnt_ChooseBunch::buildLevelList(int pieces) {
   std::vector<Button*>& buttons = levelButtons(pieces);
   float x = 0, rightEdge = 0;
   for (int n = 1; n <= spec.levels; ++n) {
-    char file[64];
-    std::snprintf(file, sizeof file, spec.iconFormat, n);
-    Button* button = Button::create(file);
+    Button* button = Button::create(frame::numbered(spec.iconFormat, n));
     float width = button->getContentSize().width;
     x = n == 1 ? 450 : x + width + 50;
     button->setPosition(x, 0.4f * windowSize.height);

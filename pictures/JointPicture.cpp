@@ -1,6 +1,5 @@
 #include "pictures/JointPicture.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/Action.h"
@@ -40,12 +39,6 @@ const Vec2 kHomeSlots[JointPicture::kSpots] = {{65, 70},  {168, 70}, {276, 70},
 
 // Where the halves and the whole picture stand in a spot's or a piece's picture.
 const Vec2 kPictureCentre(84, 84);
-
-std::string pictureFile(const char* format, int picture) {
-  char file[64];
-  std::snprintf(file, sizeof file, format, picture);
-  return file;
-}
 
 }  // namespace
 
@@ -126,14 +119,14 @@ void JointPicture::Call_Bird() {
 
 void JointPicture::dressSpot(int k, int picture) {
   Sprite* target = spot(k).pictureTarget;
-  target->setName(pictureFile("Complete_Picture_Object_%d.png", picture));
+  target->setName(frame::numbered("Complete_Picture_Object_%d.png", picture));
   for (const char* half : {"Complete_Picture_Object_Black_%d.png", "Complete_Picture_Object_L_%d.png"}) {
-    addSprite(target, {pictureFile(half, picture).c_str(), kCentre, kPictureCentre});
+    addSprite(target, {frame::numbered(half, picture).c_str(), kCentre, kPictureCentre});
   }
   Sprite* piece = spot(k).trayPiece;
   piece->setOpacity(0);
   addSprite(piece,
-            {pictureFile("Complete_Picture_Object_R_%d.png", picture).c_str(), kCentre, kPictureCentre});
+            {frame::numbered("Complete_Picture_Object_R_%d.png", picture).c_str(), kCentre, kPictureCentre});
 }
 
 void JointPicture::Position_Call() {

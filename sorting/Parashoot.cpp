@@ -169,7 +169,7 @@ void Parashoot::CallPartical(Vec2 position, const char* plistFile) {
 
 void Parashoot::nextObject(int slot) {
   int type = wrongTypes[slot - 1];
-  bigObject->setTexture(typePicture("Prsht_Big_obj_%d.png", type));
+  bigObject->setTexture(frame::numbered("Prsht_Big_obj_%d.png", type));
   bigObject->setTag(type);
   bigObject->setVisible(true);
   bigObject->runAction(Sequence::create(ScaleTo::create(0.5f, 1.2f * minScale),
@@ -354,12 +354,6 @@ engine::Action* swing(const Column& column) {
 
 }  // namespace
 
-std::string Parashoot::typePicture(const char* format, int type) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, type);
-  return name;
-}
-
 int Parashoot::slotInColumn(int column, int arrangement) { return (column + arrangement - 2) % kSlots; }
 
 Vec2 Parashoot::columnLanding(int column) const {
@@ -401,8 +395,8 @@ void Parashoot::buildParachutes() {
 }
 
 void Parashoot::showSlotType(int slot, int type) {
-  chutes[slot].silhouette->setTexture(typePicture("Prsht_shape_%d.png", type));
-  chutes[slot].revealedObject->setTexture(typePicture("Prsht_obj_%d.png", type));
+  chutes[slot].silhouette->setTexture(frame::numbered("Prsht_shape_%d.png", type));
+  chutes[slot].revealedObject->setTexture(frame::numbered("Prsht_obj_%d.png", type));
 }
 
 void Parashoot::CallNextLevel() {
@@ -415,7 +409,7 @@ void Parashoot::CallNextLevel() {
   targetType = drawType(0);
   chutes[0].parachuteType = targetType;
   showSlotType(0, targetType);
-  bigObject->setTexture(typePicture("Prsht_Big_obj_%d.png", targetType));
+  bigObject->setTexture(frame::numbered("Prsht_Big_obj_%d.png", targetType));
   bigObject->setTag(targetType);
   chutes[0].typeHistory.push_back(targetType);
   WrongRandom_1();

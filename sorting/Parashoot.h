@@ -116,8 +116,6 @@ class Parashoot : public ActivityScene {
   // A panel placed by designScale, with a white centred label on it.
   engine::Label* addPanel(engine::Sprite** panel, const char* file, engine::Vec2 at, const char* text,
                           float fontSize, engine::Vec2 labelAt);
-  // A type's picture: its number formatted into the picture's file name.
-  static std::string typePicture(const char* format, int type);
   int drawType(int slot) const;
   int slotType(int slot) const;
   void showSlotType(int slot, int type);

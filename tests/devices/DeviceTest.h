@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "devices/DeviceBoard.h"
+#include "frame/NodeBuilder.h"
 #include "tests/support/EngineTest.h"
+
+using frame::numbered;
 
 // The device scenes on a fresh engine, with pictures of known sizes: they decide where the
 // keys and the display stand inside the device frames, and what a tap hits.
@@ -29,12 +32,6 @@ class DeviceTest : public EngineTest {
         addImage(numbered(pattern, k), 120, 120);
       addImage(numbered("ShapedLearning_%d.png", k), 50, 44);
     }
-  }
-
-  static std::string numbered(const char* pattern, int k) {
-    char file[64];
-    std::snprintf(file, sizeof file, pattern, k);
-    return file;
   }
 
   template <class T>
