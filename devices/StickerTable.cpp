@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "devices/StepNotation.h"
+#include "frame/ActivityScene.h"
 #include "frame/NodeBuilder.h"
 
 using namespace engine;
@@ -100,10 +101,7 @@ Action* frameLoop(int sticker, int lastFrame, float perFrame, float leadWait, bo
     for (int n = 2; n <= lastFrame; ++n) files.push_back(stickerFrame(sticker, n));
     files.push_back(stickerFrame(sticker, 1));
   }
-  std::vector<Action*> pass;
-  if (leadWait > 0) pass.push_back(DelayTime::create(leadWait));
-  pass.push_back(Animate::create(files, perFrame));
-  return RepeatForever::create(Sequence::create(pass));
+  return RepeatForever::create(ActivityScene::afterDelay(leadWait, {Animate::create(files, perFrame)}));
 }
 
 Sprite* addButterfly(Node* parent, Vec2 place, int tag) {

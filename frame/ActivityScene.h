@@ -26,6 +26,9 @@ class ActivityScene : public engine::Layer {
     return engine::makeNode<T>();
   }
 
+  // A sequence of the steps that waits first only when there is a wait.
+  static engine::Sequence* afterDelay(float delay, std::vector<engine::Action*> steps);
+
   // Purges the texture cache, builds a layer and shows it in a new scene: replacing the running
   // scene, or pushed over it; run as the first scene when none runs. A factory that yields
   // nothing changes nothing.
@@ -84,8 +87,6 @@ class ActivityScene : public engine::Layer {
   // An end-of-round celebration: a full-screen "Black_Screen.png" at z-order 5000 that fades
   // out, under a particle burst at z-order 5010.
   void celebrationBurst(engine::Vec2 position, const char* plistFile, const CelebrationLook& look);
-  // A sequence of the steps that waits first only when there is a wait.
-  static engine::Sequence* afterDelay(float delay, std::vector<engine::Action*> steps);
   // One burst of a starBurst chain: each star grows to minScale turning half a circle, shrinks
   // to nothing and goes; then the chain's next member, once, 1.0 s later.
   void starBurst(const Star (&stars)[kStarsPerBurst], const std::function<void()>& next, const char* nextKey);

@@ -1,5 +1,7 @@
 #include "molehole/AnimalRigs.h"
 
+#include "frame/ActivityScene.h"
+
 using namespace engine;
 
 namespace molehole {
@@ -160,11 +162,9 @@ Action* tongueLoop(float secondsPerPicture) {
 
 Action* eyebrowRaise(Vec2 rest, float delay) {
   Vec2 raised(rest.x, rest.y + 15);
-  std::vector<Action*> steps = {MoveTo::create(0.35f, raised), MoveTo::create(0.35f, rest),
-                                MoveTo::create(0.35f, raised), MoveTo::create(0.35f, rest),
-                                DelayTime::create(3)};
-  if (delay > 0) steps.insert(steps.begin(), DelayTime::create(delay));
-  return RepeatForever::create(Sequence::create(steps));
+  return RepeatForever::create(ActivityScene::afterDelay(
+      delay, {MoveTo::create(0.35f, raised), MoveTo::create(0.35f, rest), MoveTo::create(0.35f, raised),
+              MoveTo::create(0.35f, rest), DelayTime::create(3)}));
 }
 
 Action* idleLoop(Idle idle) {
