@@ -44,12 +44,7 @@ class MemoryTest : public EngineTest {
       addImage(memory::themeOf(t).cover, 180, 180);
     }
     for (int n = 1; n <= 19; ++n) addImage(memory::faceFile(n), 180, 180);
-    const std::string plist =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<plist version=\"1.0\"><dict><key>maxParticles</key><real>30</real>"
-        "<key>duration</key><real>0.5</real></dict></plist>\n";
-    addAsset("dec.plist", plist);
-    addAsset("particle_MemoryComp.plist", plist);
+    addParticleLists({"dec.plist", "particle_MemoryComp.plist"});
   }
 
   // The draws of one deal: the layout, then, for level 1's layout 6, the first pair's picture,
@@ -135,11 +130,6 @@ class MemoryTest : public EngineTest {
     return out;
   }
   bool touchOn(Memory_Screen* memory) const { return memory->touchListener->isEnabled(); }
-  size_t count(const std::vector<std::string>& texts, const std::string& text) const {
-    size_t n = 0;
-    for (const auto& t : texts) n += t == text;
-    return n;
-  }
 
   double opened = 0;
 };

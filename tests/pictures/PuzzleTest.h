@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -8,8 +7,11 @@
 #include "engine/ScrollView.h"
 #include "frame/ActivityScene.h"
 #include "frame/Globals.h"
+#include "frame/NodeBuilder.h"
 #include "pictures/Puzzle_4_6_Screen.h"
 #include "tests/support/EngineTest.h"
+
+using frame::numbered;
 
 // The picture puzzles on a fresh engine, with pictures of known sizes for their hit tests.
 // Layer points are window points: the layers fill the window from its origin.
@@ -56,19 +58,9 @@ class PuzzleTest : public EngineTest {
       for (const char* format : {"Complete_Picture_Object_L_%d.png", "Complete_Picture_Object_R_%d.png"})
         addImage(numbered(format, n), 84, 168);
     }
-    const std::string plist =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<plist version=\"1.0\"><dict><key>maxParticles</key><real>30</real>"
-        "<key>duration</key><real>0.5</real></dict></plist>\n";
-    for (const char* file : {"abcItemTouched_ShapeScreen.plist", "bg.plist", "explosion_3.plist"})
-      addAsset(file, plist);
+    addParticleLists({"abcItemTouched_ShapeScreen.plist", "bg.plist", "explosion_3.plist"});
   }
 
-  static std::string numbered(const char* format, int n) {
-    char file[80];
-    std::snprintf(file, sizeof file, format, n);
-    return file;
-  }
   static std::string jigsawPiece(int pieces, int picture, int piece) {
     return "Puzzle_" + std::to_string(pieces) + "_" + std::to_string(picture) + "_" + std::to_string(piece) +
            ".png";
@@ -139,11 +131,5 @@ class PuzzleTest : public EngineTest {
         times.push_back(std::atof(line.c_str() + 2));
     }
     return times;
-  }
-
-  size_t count(const std::vector<std::string>& texts, const std::string& text) const {
-    size_t n = 0;
-    for (const auto& t : texts) n += t == text;
-    return n;
   }
 };

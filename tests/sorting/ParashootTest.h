@@ -43,10 +43,7 @@ class ParashootTest : public EngineTest {
     addImage("Level_star.png", 80, 80);
     // Small enough that the buttons of two popups over each other do not all overlap.
     for (const char* button : {"homeBtn.png", "refreshBtn.png", "nextBtn.png"}) addImage(button, 40, 40);
-    addAsset("abcItemTouched_ShapeScreen.plist",
-             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-             "<plist version=\"1.0\"><dict><key>maxParticles</key><real>30</real>"
-             "<key>duration</key><real>0.5</real></dict></plist>\n");
+    addParticleLists({"abcItemTouched_ShapeScreen.plist"});
   }
 
   // Opens a game with these draws (the first round's five) and runs its first frame.

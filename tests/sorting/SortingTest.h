@@ -61,12 +61,7 @@ class SortingTest : public EngineTest {
     addImage("SortedBySize_Star.png", 100, 100);
     addImage("SortedBySize_FishWater.png", 16, 16);
     addImage("SortedBySize_FishStone.png", 300, 100);
-    const std::string plist =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<plist version=\"1.0\"><dict><key>maxParticles</key><real>30</real>"
-        "<key>duration</key><real>0.5</real></dict></plist>\n";
-    addAsset("abcItemTouched_ShapeScreen.plist", plist);
-    addAsset("endPart.plist", plist);
+    addParticleLists({"abcItemTouched_ShapeScreen.plist", "endPart.plist"});
   }
 
   static std::string colourObject(int colour, int variant) {
@@ -111,12 +106,6 @@ class SortingTest : public EngineTest {
   }
 
   bool touchOn(const ActivityScene* scene) const { return scene->touchListener->isEnabled(); }
-
-  size_t count(const std::vector<std::string>& texts, const std::string& text) const {
-    size_t n = 0;
-    for (const auto& t : texts) n += t == text;
-    return n;
-  }
 
   // --- whole visits, reading where the scene put things
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -89,6 +90,14 @@ void EngineTest::addAsset(const std::string& file, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+void EngineTest::addParticleLists(std::initializer_list<const char*> files) {
+  for (const char* file : files)
+    addAsset(file,
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             "<plist version=\"1.0\"><dict><key>maxParticles</key><real>30</real>"
+             "<key>duration</key><real>0.5</real></dict></plist>\n");
+}
+
 void EngineTest::scriptArc4(const std::vector<uint32_t>& values) {
   eng().platform().script(engine::Platform::Source::Arc4, values);
 }
@@ -166,6 +175,10 @@ std::vector<std::string> EngineTest::lines() const {
 }
 
 std::vector<std::string> EngineTest::events(const std::string& kind) const { return eng().log().texts(kind); }
+
+size_t EngineTest::count(const std::vector<std::string>& texts, const std::string& text) {
+  return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
+}
 
 std::vector<std::string> EngineTest::eventsOfKinds(std::initializer_list<const char*> kinds) const {
   std::vector<std::string> out;

@@ -27,6 +27,8 @@ class EngineTest : public ::testing::Test {
   void addImage(const std::string& file, int width, int height, engine::Color4B fill = {255, 255, 255, 255});
   // A file with these bytes in the asset directory (property lists, fonts, broken files).
   void addAsset(const std::string& file, const std::string& bytes);
+  // A small particle list, 30 particles for half a second, under each of these names.
+  void addParticleLists(std::initializer_list<const char*> files);
 
   void scriptArc4(const std::vector<uint32_t>& values);
   void scriptRand(const std::vector<uint32_t>& values);
@@ -57,6 +59,8 @@ class EngineTest : public ::testing::Test {
   // The event log: every line, or the texts of one kind.
   std::vector<std::string> lines() const;
   std::vector<std::string> events(const std::string& kind) const;
+  // How many of the texts are this one.
+  static size_t count(const std::vector<std::string>& texts, const std::string& text);
   // The events of these kinds in order, each as "kind text".
   std::vector<std::string> eventsOfKinds(std::initializer_list<const char*> kinds) const;
   void clearLog();
