@@ -2,6 +2,7 @@
 
 #include "app/LevelScreen.h"
 #include "engine/Action.h"
+#include "frame/ActionBuilder.h"
 #include "frame/Globals.h"
 #include "frame/InterfaceJNI.h"
 #include "frame/NodeBuilder.h"
@@ -136,8 +137,8 @@ void MainMenu::Load_All_item_Call() {
 
   for (Sprite* button : {playButton, moreGamesButton}) {
     button->setScale(0);
-    button->runAction(
-        afterDelay(kSlideDelay, {ScaleTo::create(0.5f, minScale * 1.1f), ScaleTo::create(0.35f, minScale)}));
+    button->runAction(frame::afterDelay(
+        kSlideDelay, {ScaleTo::create(0.5f, minScale * 1.1f), ScaleTo::create(0.35f, minScale)}));
   }
 
   for (const SlideIn& slide : kSlideIns) {
@@ -146,7 +147,7 @@ void MainMenu::Load_All_item_Call() {
     std::vector<Action*> steps = {MoveTo::create(0.45f, designPoint(slide.end.x, slide.end.y))};
     // The idle loops start when the pen, the last to arrive, is in place.
     if (sprite == pen) steps.push_back(CallFunc::create([this] { Animated_All(); }));
-    sprite->runAction(afterDelay(kSlideDelay, steps));
+    sprite->runAction(frame::afterDelay(kSlideDelay, steps));
   }
 }
 
@@ -154,9 +155,9 @@ void MainMenu::Animated_All() {
   for (const Shine& shine : kShines) {
     Sprite* sprite = addSprite(
         this, {"Main_Screen_Shine.png", kCentre, designPoint(shine.place.x, shine.place.y), 0, minScale});
-    sprite->runAction(RepeatForever::create(
-        afterDelay(shine.firstDelay, {ScaleTo::create(0.01f, 0), ScaleTo::create(shine.growTime, minScale),
-                                      DelayTime::create(shine.delay)})));
+    sprite->runAction(RepeatForever::create(frame::afterDelay(
+        shine.firstDelay, {ScaleTo::create(0.01f, 0), ScaleTo::create(shine.growTime, minScale),
+                           DelayTime::create(shine.delay)})));
   }
 
   fan->runAction(forever({RotateBy::create(8.5f, 360)}));

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "devices/StepNotation.h"
-#include "frame/ActivityScene.h"
+#include "frame/ActionBuilder.h"
 #include "frame/NodeBuilder.h"
 
 using namespace engine;
@@ -101,7 +101,7 @@ Action* frameLoop(int sticker, int lastFrame, float perFrame, float leadWait, bo
     for (int n = 2; n <= lastFrame; ++n) files.push_back(stickerFrame(sticker, n));
     files.push_back(stickerFrame(sticker, 1));
   }
-  return RepeatForever::create(ActivityScene::afterDelay(leadWait, {Animate::create(files, perFrame)}));
+  return RepeatForever::create(frame::afterDelay(leadWait, {Animate::create(files, perFrame)}));
 }
 
 Sprite* addButterfly(Node* parent, Vec2 place, int tag) {

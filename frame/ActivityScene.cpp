@@ -1,6 +1,7 @@
 #include "frame/ActivityScene.h"
 
 #include "engine/Action.h"
+#include "frame/ActionBuilder.h"
 #include "frame/NodeBuilder.h"
 #include "frame/SceneManager.h"
 
@@ -115,11 +116,6 @@ void ActivityScene::celebrationBurst(Vec2 position, const char* plistFile, const
   particleBurst(position, plistFile, 5010, look.particleScale * minScale, look.particleSeconds);
 }
 
-engine::Sequence* ActivityScene::afterDelay(float delay, std::vector<engine::Action*> steps) {
-  if (delay > 0) steps.insert(steps.begin(), engine::DelayTime::create(delay));
-  return engine::Sequence::create(steps);
-}
-
 void ActivityScene::starBurst(const Star (&stars)[kStarsPerBurst], const std::function<void()>& next,
                               const char* nextKey) {
   for (const Star& star : stars) {
@@ -127,7 +123,7 @@ void ActivityScene::starBurst(const Star (&stars)[kStarsPerBurst], const std::fu
         frame::addSprite(this, {star.file, frame::kCentre, designPoint(star.place.x, star.place.y), 0, 0});
     sprite->setOpacity(star.opacity);
     // A star goes once it has shrunk away, so an open scene does not fill with them.
-    sprite->runAction(afterDelay(
+    sprite->runAction(frame::afterDelay(
         star.delay,
         {engine::Spawn::create(engine::ScaleTo::create(0.7f, minScale), engine::RotateBy::create(0.7f, 180)),
          engine::ScaleTo::create(0.7f, 0), engine::RemoveSelf::create()}));

@@ -26,9 +26,6 @@ class ActivityScene : public engine::Layer {
     return engine::makeNode<T>();
   }
 
-  // A sequence of the steps that waits first only when there is a wait.
-  static engine::Sequence* afterDelay(float delay, std::vector<engine::Action*> steps);
-
   // Purges the texture cache, builds a layer and shows it in a new scene: replacing the running
   // scene, or pushed over it; run as the first scene when none runs. A factory that yields
   // nothing changes nothing.

@@ -1,8 +1,14 @@
 #include "molehole/AnimalRigs.h"
 
-#include "frame/ActivityScene.h"
+#include "frame/ActionBuilder.h"
 
 using namespace engine;
+using frame::kBlack;
+using frame::kBottomCentre;
+using frame::kCentre;
+using frame::kFlipped;
+using frame::kHidden;
+using frame::kInvisible;
 
 namespace molehole {
 
@@ -162,7 +168,7 @@ Action* tongueLoop(float secondsPerPicture) {
 
 Action* eyebrowRaise(Vec2 rest, float delay) {
   Vec2 raised(rest.x, rest.y + 15);
-  return RepeatForever::create(ActivityScene::afterDelay(
+  return RepeatForever::create(frame::afterDelay(
       delay, {MoveTo::create(0.35f, raised), MoveTo::create(0.35f, rest), MoveTo::create(0.35f, raised),
               MoveTo::create(0.35f, rest), DelayTime::create(3)}));
 }

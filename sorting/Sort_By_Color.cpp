@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "frame/ActionBuilder.h"
 #include "frame/NodeBuilder.h"
 #include "frame/RandomPick.h"
 #include "frame/SceneManager.h"
@@ -179,7 +180,7 @@ void Sort_By_Color::Load_All() {
     Sprite* object = trayObject[(phase == kTrioALoaded ? loader.objectA : loader.objectB) - 1];
     Action* pop = popSequence(this, ScaleTo::create(0.25f, 1.1f * minScale),
                               ScaleTo::create(0.1f, 0.9f * minScale), ScaleTo::create(0.1f, minScale));
-    object->runAction(afterDelay(firstDelay + 0.3f * k, {Show::create(), pop}));
+    object->runAction(frame::afterDelay(firstDelay + 0.3f * k, {Show::create(), pop}));
   }
 }
 
