@@ -75,15 +75,6 @@ struct Mole {
   };
 };
 
-using frame::addSprite;
-using frame::kBlack;
-using frame::kBottomCentre;
-using frame::kCentre;
-using frame::kFlipped;
-using frame::kHidden;
-using frame::kInvisible;
-using frame::SpriteSpec;
-
 // The endless loops that the rigs' parts run while they wait.
 enum class Idle {
   None,
@@ -113,9 +104,9 @@ constexpr int kOnLawn = -2;
 constexpr int kNotKept = -1;
 
 struct RigPart {
-  int slot;           // kNotKept for a part that the rig table does not hold
-  int parent;         // a slot of the same rig, kOnAnchor or kOnLawn
-  SpriteSpec sprite;  // a mole part's picture is the blue mole's
+  int slot;                  // kNotKept for a part that the rig table does not hold
+  int parent;                // a slot of the same rig, kOnAnchor or kOnLawn
+  frame::SpriteSpec sprite;  // a mole part's picture is the blue mole's
   Idle idle = Idle::None;
   const char* pinkFile = nullptr;  // the pink mole's picture, where it differs
 };

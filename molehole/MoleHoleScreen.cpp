@@ -9,7 +9,13 @@
 using namespace engine;
 using namespace molehole;
 using frame::addLabel;
+using frame::addSprite;
+using frame::kBottomCentre;
+using frame::kCentre;
+using frame::kHidden;
+using frame::kInvisible;
 using frame::numbered;
+using frame::SpriteSpec;
 
 namespace {
 
