@@ -43,7 +43,6 @@ void SceneManager::openActivity(const LayerFactory& factory, bool pushOverRunnin
   }
 }
 
-// Activities whose scenes are not built yet open nothing: no scene is pushed.
 void SceneManager::OnPlayArea() { open(&PlayArea::create); }
 void SceneManager::OnAnimal_Sound_Learn() { open(&Animal_Sound_Learn::create); }
 void SceneManager::OnVehicleLearn() { open(&VehicleLearn::create); }
@@ -52,7 +51,7 @@ void SceneManager::OnColoring_Fruit() { open(&Coloring_Fruit::create); }
 void SceneManager::OnMemory_Screen() { open(&Memory_Screen::create); }
 void SceneManager::OnSorted_By_Size() { open(&Sorted_By_Size::create); }
 void SceneManager::OnJointPicture() { open(&JointPicture::create); }
-// The messenger has no factory either.
+// The messenger has no factory of its own: it is built as the frame's factory builds a layer.
 void SceneManager::OnChat_Screen() { open(&ActivityScene::createLayer<Chat_Screen>); }
 void SceneManager::OnMoleHoleScreen() { open(&MoleHoleScreen::create); }
 // The rhymes have no factory of their own: they are built here as the frame's factory builds

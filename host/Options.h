@@ -10,7 +10,7 @@ namespace host {
 
 // The command line of the playroom program.
 struct Options {
-  engine::Size window{1136, 640};
+  engine::Size window{engine::kDesignWidth, engine::kDesignHeight};
   std::vector<std::string> assetDirs;
   // The writable directory; empty: a fresh temporary one.
   std::string dataDir;

@@ -18,6 +18,9 @@ namespace {
 constexpr float kHalfTurn = 0.25f;
 // Where a card's face and cover sit on it.
 const Vec2 kCardMiddle(104, 108);
+// A deal hides only the first two rows, cards 0 to 7: the last row stays shown, and on the
+// smaller levels it stands outside the window.
+constexpr int kHiddenAtDeal = 8;
 
 std::vector<int>& slotHistory(int level) {
   if (level == 2) return arr_Pos_M_6;
@@ -86,7 +89,7 @@ void Memory_Screen::LoadAll() {
 void Memory_Screen::Load_All_Call() {
   int layout =
       noRepeatPick(arr_Load, kLayouts, [](uint32_t draw) { return static_cast<int>(draw % kLayouts); });
-  for (int i = 0; i < 8; ++i) cards[i]->setVisible(false);
+  for (int i = 0; i < kHiddenAtDeal; ++i) cards[i]->setVisible(false);
   const Level& board = levelOf(level);
   for (int k = 0; k < board.cardCount; ++k) cards[board.dealOrder[k]]->setVisible(true);
   applyTheme();
