@@ -228,7 +228,9 @@ void Chat_Screen::Call_Chat_Open_Animation(Sprite* sticker, int index) {
     friendBubble->setPosition(kFriendUpper);
     childBubble->setPosition(kChildLower);
     childBubble->setVisible(true);
-    // An answer's pending sound runs on childSlot too: it is not stopped here.
+    // A pop-in takes its start when it first steps: one still running would hand it its scale
+    // of that frame, so the new one replaces it. The answer's pending sound is timed elsewhere.
+    childSlot->stopAllActions();
     childSlot->setScale(0);
     if (firstMessageShown == 1) {
       childSlot->runAction(Sequence::create(ScaleTo::create(kPopIn, 1), DelayTime::create(kAnswerAfterPopIn),
@@ -245,8 +247,10 @@ void Chat_Screen::Call_Chat_Open_Animation(Sprite* sticker, int index) {
     childBubble->setPosition(kChildUpper);
     friendBubble->setVisible(true);
     childSlot->setScale(1);
-    childSlot->runAction(Sequence::create(ScaleTo::create(kPopIn, 1),
-                                          CallFunc::create([this] { CallSound("10 - tools selcet.mp3"); })));
+    // Timed on the friend's slot: the child's next pop-in replaces what runs on childSlot, and
+    // this sound still comes.
+    friendSlot->runAction(Sequence::create(DelayTime::create(kPopIn),
+                                           CallFunc::create([this] { CallSound("10 - tools selcet.mp3"); })));
     slot = friendSlot;
     basePlace = kFriendBasePlace;
   }

@@ -1,4 +1,5 @@
 #include <ctime>
+#include <functional>
 #include <limits>
 
 #include "devices/Chat_Screen.h"
@@ -53,6 +54,15 @@ class Chat_ScreenTest : public DeviceTest {
   }
   // A finger lifted on a palette sticker.
   void send(Chat_Screen* chat, int i) { tapWindow(windowCentre(chat->stickerButtons[i])); }
+  // Two fingers on two stickers, pressed in one frame and lifted in the next.
+  void sendWithTwoFingers(Chat_Screen* chat, int a, int b) {
+    pressWindow(windowCentre(chat->stickerButtons[a]), 1);
+    pressWindow(windowCentre(chat->stickerButtons[b]), 2);
+    frame();
+    releaseWindow(windowCentre(chat->stickerButtons[a]), 1);
+    releaseWindow(windowCentre(chat->stickerButtons[b]), 2);
+    frame();
+  }
   // How near an effect begins to its time: to the frame.
   static constexpr double kToTheFrame = 0.02;
   // The time the last effect of this file began.
@@ -213,13 +223,7 @@ TEST_F(Chat_ScreenTest, ThePaletteIsClosedUntilTheAnswerAndTwoFingersSendOnce) {
   advance(1);
   clearLog();
   scriptArc4({0, 1});
-  // Two fingers lifted on two stickers in one frame.
-  pressWindow(windowCentre(chat->stickerButtons[4]), 1);
-  pressWindow(windowCentre(chat->stickerButtons[6]), 2);
-  frame();
-  releaseWindow(windowCentre(chat->stickerButtons[4]), 1);
-  releaseWindow(windowCentre(chat->stickerButtons[6]), 2);
-  frame();
+  sendWithTwoFingers(chat, 4, 6);
   EXPECT_EQ(events("effect"), (Strings{"button_general.mp3", "Eating Chips.mp3"}));
   // A press while the answer is pending does nothing.
   advance(0.2);
@@ -254,6 +258,64 @@ TEST_F(Chat_ScreenTest, ASendDuringTheAnswersSoundLeavesThatSoundToCome) {
   expectTimes(effectTimes("10 - tools selcet.mp3"), {t0 + 0.85, t1 + 0.85}, kToTheFrame);
   EXPECT_EQ(chat->usedAnswers, (std::vector<int>{0, 1}));
   EXPECT_EQ(chat->childSlot->getScale(), 1.0f);
+}
+
+// Whatever still runs on childSlot from the message before, the child's message grows from
+// nothing on the same curve.
+TEST_F(Chat_ScreenTest, EveryChildsMessageGrowsFromNothingInItsOwnTime) {
+  // A send, then on to 0.1 s after its answer, whose sound is due at 0.85 s.
+  auto untilTheAnswersSound = [&](Chat_Screen* chat) {
+    send(chat, 5);
+    advanceTo(lastEffect("button_general.mp3") + 0.6);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Chat_Screen*)> sendDuring;
+    size_t messages;  // the opening included
+  };
+  const Case cases[] = {
+      {"while the opening message grows",
+       [&](Chat_Screen* chat) {
+         advanceTo(0.1);
+         send(chat, 4);
+       },
+       2},
+      {"while the answer's sound is still to come",
+       [&](Chat_Screen* chat) {
+         untilTheAnswersSound(chat);
+         send(chat, 6);
+       },
+       3},
+      {"with two fingers while the answer's sound is still to come",
+       [&](Chat_Screen* chat) {
+         untilTheAnswersSound(chat);
+         sendWithTwoFingers(chat, 4, 6);
+       },
+       3},
+  };
+  struct Sample {
+    double after, scale;
+  };
+  const Sample grow[] = {{0, 0}, {0.05, 1 / 7.0}, {0.15, 3 / 7.0}, {0.25, 5 / 7.0}, {0.35, 1}, {0.45, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restartClean();
+    Chat_Screen* chat = openChat();
+    scriptArc4({0, 1});
+    c.sendDuring(chat);
+    double sent = lastEffect("button_general.mp3");
+    ASSERT_GT(sent, 0);
+    for (const Sample& s : grow) {
+      SCOPED_TRACE(testing::Message() << s.after << " s after the send");
+      advanceTo(sent + s.after);
+      EXPECT_NEAR(chat->childSlot->getScale(), s.scale, 0.005);
+    }
+    EXPECT_EQ(effectTimes("button_general.mp3").size(), c.messages);
+    // Each send but the opening still gets its answer and the answer its sound.
+    advanceTo(sent + 0.9);
+    EXPECT_EQ(chat->usedAnswers.size(), c.messages - 1);
+    EXPECT_EQ(effectTimes("10 - tools selcet.mp3").size(), c.messages - 1);
+  }
 }
 
 TEST_F(Chat_ScreenTest, ParticlesGoWithTheMessageTheyBelongTo) {
