@@ -125,7 +125,7 @@ void Coloring_Fruit::onTouchesBegan(const std::vector<Touch*>& touches, Event*) 
   if (!firstTouch(touches, &touchPoint)) return;
   palettePoint = palette->convertToNodeSpace(touches.front()->getLocation());
   // A new finger starts a new stroke: nothing joins it to the last one.
-  forgetStrokeOrigin();
+  for (const Touch* touch : touches) forgetStrokeOrigin(touch->getId());
   TouchOnSprite();
 }
 
@@ -203,23 +203,17 @@ Rect Coloring_Fruit::paintingBox() const {
 void Coloring_Fruit::paintStep(const Touch& touch, Vec2 point) {
   if ((drawTool != kPaint && drawTool != kErase) || !inPaintingArea(point)) {
     // Painting resumes from where the finger comes back, not across the gap.
-    forgetStrokeOrigin();
+    forgetStrokeOrigin(touch.getId());
     return;
   }
   Vec2 current = touch.getLocation();
-  bool carried = hasStrokeOrigin && strokeFinger == touch.getId();
-  Vec2 previous = carried ? strokeOrigin : touch.getPreviousLocation();
+  auto carried = strokeOrigins.find(touch.getId());
+  Vec2 previous = carried != strokeOrigins.end() ? carried->second : touch.getPreviousLocation();
   float distance = std::hypot(current.x - previous.x, current.y - previous.y);
   paintLayer->begin();
-  if (distance > 1) {
-    stampStroke(current, previous, distance);
-    strokeOrigin = current;
-  } else {
-    strokeOrigin = previous;
-  }
+  if (distance > 1) stampStroke(current, previous, distance);
   paintLayer->end();
-  hasStrokeOrigin = true;
-  strokeFinger = touch.getId();
+  strokeOrigins[touch.getId()] = distance > 1 ? current : previous;
 }
 
 void Coloring_Fruit::stampStroke(Vec2 current, Vec2 previous, float distance) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,16 +94,15 @@ class Coloring_Fruit : public ActivityScene {
   bool inPaintingArea(engine::Vec2 point) const;
   void stampStroke(engine::Vec2 current, engine::Vec2 previous, float distance);
   void moveSizeSlider(engine::Vec2 point);
-  void forgetStrokeOrigin() { hasStrokeOrigin = false; }
+  void forgetStrokeOrigin(int finger) { strokeOrigins.erase(finger); }
 
   // Saving.
   void showControls(bool shown);
 
-  // Where the next step's stamps run back to when its finger last stamped: a slow finger's
-  // short steps add up from there instead of each being too short to paint.
-  bool hasStrokeOrigin = false;
-  engine::Vec2 strokeOrigin;
-  int strokeFinger = 0;
+  // By finger: where its next step's stamps run back to when it last stamped, so a slow
+  // finger's short steps add up instead of each being too short to paint. Each finger keeps
+  // its own, as two slow fingers at once would otherwise wipe out each other's.
+  std::map<int, engine::Vec2> strokeOrigins;
   // Expires with the scene: a save reported after the scene is gone leaves it alone.
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -180,6 +180,53 @@ TEST_F(ColoringPaintingTest, ASlowFingerStillLeavesALine) {
   EXPECT_EQ(book->strokeStamps.front()->getPosition(), Vec2(471.6f, 300));
 }
 
+TEST_F(ColoringPaintingTest, TwoSlowFingersEachLeaveTheirOwnLineAndAnotherFingersTapsBreakNeither) {
+  Coloring_Fruit* book = openBook();
+  auto lineAt = [&](float y) {
+    for (int x = 445; x <= 465; ++x)
+      if (paperAt(book, x, int(y)) != blue()) return false;
+    return true;
+  };
+  auto whiteAt = [&](int x, int y) { return paperAt(book, x, y) == kWhite; };
+  // Half a unit a step each, in the same frames; a third finger taps on the canvas every other
+  // frame (two touches and a third's press or lift in one frame).
+  pressWindow({450, 300}, 0);
+  pressWindow({450, 400}, 1);
+  frame();
+  for (int i = 1; i <= 40; ++i) {
+    moveWindow({450 + 0.5f * i, 300}, 0);
+    moveWindow({450 + 0.5f * i, 400}, 1);
+    if (i % 2 == 1) {
+      pressWindow({650, 500}, 2);
+    } else {
+      releaseWindow({650, 500}, 2);
+    }
+    frame();
+  }
+  EXPECT_TRUE(lineAt(300));
+  EXPECT_TRUE(lineAt(400));
+  // Nothing joins the two lines, and the taps paint nothing.
+  for (int y = 310; y <= 390; ++y) ASSERT_TRUE(whiteAt(460, y)) << y;
+  EXPECT_TRUE(whiteAt(650, 500));
+  releaseWindow({470, 300}, 0);
+  releaseWindow({470, 400}, 1);
+  frame();
+
+  // One slow finger while another paints fast: both lines, and each runs from its own finger.
+  tapNode(book->clearButton);
+  pressWindow({450, 200}, 0);
+  pressWindow({450, 500}, 1);
+  frame();
+  for (int i = 1; i <= 40; ++i) {
+    moveWindow({450 + 0.5f * i, 200}, 0);
+    moveWindow({450 + 5.f * i, 500}, 1);
+    frame();
+  }
+  EXPECT_TRUE(lineAt(200));
+  EXPECT_TRUE(lineAt(500));
+  for (int y = 210; y <= 490; ++y) ASSERT_TRUE(whiteAt(500, y)) << y;
+}
+
 TEST_F(ColoringPaintingTest, NoLineJoinsTwoStrokesOrCrossesWhereTheFingerLeftTheCanvas) {
   Coloring_Fruit* book = openBook();
   auto between = [&] {
@@ -203,7 +250,9 @@ TEST_F(ColoringPaintingTest, NoLineJoinsTwoStrokesOrCrossesWhereTheFingerLeftThe
   moveWindow({452, 300}, 0);
   moveWindow({602, 400}, 1);
   frame();
-  EXPECT_EQ(book->strokeStamps.size(), 1u);
+  // The second finger's stamps run back to its own press, 2 units.
+  ASSERT_EQ(book->strokeStamps.size(), 2u);
+  EXPECT_EQ(book->strokeStamps.back()->getPosition(), Vec2(601, 400));
   EXPECT_TRUE(between());
   releaseWindow({452, 300}, 0);
   releaseWindow({602, 400}, 1);
