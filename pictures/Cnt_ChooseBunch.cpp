@@ -127,10 +127,9 @@ void Cnt_ChooseBunch::openOnLevelList() {
   list->setVisible(true);
   // The page of the picture last played; a number off the table leaves the list at its start.
   const std::vector<float>& pages = listSpec(pieces).pages;
-  int page = (Level_Index - 1) / 3;
-  if (Level_Index >= 1 && page < static_cast<int>(pages.size())) {
-    list->setInnerContainerPosition(Vec2(pages[page], 0));
-  }
+  if (Level_Index < 1) return;
+  size_t page = static_cast<size_t>((Level_Index - 1) / 3);
+  if (page < pages.size()) list->setInnerContainerPosition(Vec2(pages[page], 0));
 }
 
 void Cnt_ChooseBunch::showSizeBoard(float delay, float grow, float settle, Action* afterIcon6) {

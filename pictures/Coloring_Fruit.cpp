@@ -144,12 +144,10 @@ void Coloring_Fruit::TouchOnSprite() {
     ShowAlert_Call();
   } else if (nextArrow->getOpacity() == kArrowActive && hits(nextArrow, touchPoint)) {
     CallSound(kToolSound);
-    ++Level_Index_Pic_Fruit;
-    pictureChange();
+    stepPicture(1);
   } else if (previousArrow->getOpacity() == kArrowActive && hits(previousArrow, touchPoint)) {
     CallSound(kToolSound);
-    --Level_Index_Pic_Fruit;
-    pictureChange();
+    stepPicture(-1);
   } else {
     for (int k = 1; k <= kColourCount; ++k) {
       if (hits(colourIcons[k - 1], palettePoint)) {
@@ -168,6 +166,12 @@ void Coloring_Fruit::colourTouched(int k) {
   CallSound(kPaintColours[k - 1].voice);
   drawTool = kPaint;
   Color_Index = k;
+}
+
+void Coloring_Fruit::stepPicture(int step) {
+  // The number may have been set anywhere since: step from a picture that exists.
+  Level_Index_Pic_Fruit = std::clamp(Level_Index_Pic_Fruit, 1, kPictureCount) + step;
+  pictureChange();
 }
 
 void Coloring_Fruit::pictureChange() {

@@ -86,6 +86,8 @@ class Coloring_Fruit : public ActivityScene {
 
   // Touch began.
   void colourTouched(int k);
+  // An arrow: one picture on or back, then the picture change.
+  void stepPicture(int step);
   void pictureChange();
   void clearPainting();
 

@@ -1,6 +1,7 @@
 #include "pictures/Puzzle_4_6_Screen.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "engine/Action.h"
 #include "engine/Engine.h"
@@ -78,8 +79,10 @@ void Puzzle_4_6_Screen::PlayAgain_Call() {
     board->border->setPosition(kFarAway);
   }
   Board* board = shownBoard();
-  // A count with no board still moves on to the next picture.
-  bool wraps = board && Level_Index >= board->table->pictures;
+  // A count with no board still moves on to the next picture; a number off the table, or with
+  // no next, starts again at 1.
+  int pictureCount = board ? board->table->pictures : std::numeric_limits<int>::max();
+  bool wraps = Level_Index < 0 || Level_Index >= pictureCount;
   Level_Index = wraps ? 1 : Level_Index + 1;
   if (!board) return;
 

@@ -1,6 +1,7 @@
 #include "sorting/Sort_By_Color.h"
 
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "engine/Engine.h"
@@ -322,7 +323,8 @@ void Sort_By_Color::Completed_Call() {
 
 void Sort_By_Color::Completed_Call_1() {
   Settings& settings = Engine::get().settings();
-  settings.setInt("playCount", settings.getInt("playCount") + 1);
+  // A count this game could not have written (below 0, or with no next) counts again from 0.
+  settings.setInt("playCount", storedIndex("playCount", std::numeric_limits<int>::max()) + 1);
   scheduleOnce([this](float) { Close_Gift(); }, 0.8f, "Close_Gift");
 }
 

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "pictures/Cnt_ChooseBunch.h"
 #include "tests/pictures/PuzzleTest.h"
 
@@ -140,10 +142,11 @@ TEST_F(Cnt_ChooseBunchTest, ALaterVisitOpensTheListOnThePageOfThePictureLastPlay
     float x;
   };
   const Case cases[] = {
-      {4, 0, true, 0},     {4, 1, true, -100},   {4, 3, true, -100},   {4, 4, true, -2050},
-      {4, 9, true, -4100}, {4, 10, true, -6150}, {4, 12, true, -6150}, {4, 13, true, 0},
-      {6, 0, false, 0},    {6, 1, false, -250},  {6, 6, false, -2450}, {6, 7, false, -4900},
-      {6, 10, false, 0},   {1, 2, false, -250},  {6, -1, false, 0},
+      {4, 0, true, 0},       {4, 1, true, -100},     {4, 3, true, -100},     {4, 4, true, -2050},
+      {4, 9, true, -4100},   {4, 10, true, -6150},   {4, 12, true, -6150},   {4, 13, true, 0},
+      {6, 0, false, 0},      {6, 1, false, -250},    {6, 6, false, -2450},   {6, 7, false, -4900},
+      {6, 10, false, 0},     {1, 2, false, -250},    {6, -1, false, 0},      {4, INT_MIN, true, 0},
+      {4, INT_MAX, true, 0}, {6, INT_MIN, false, 0}, {6, INT_MAX, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "Puzzle_Index " << c.puzzleIndex << ", Level_Index " << c.levelIndex);

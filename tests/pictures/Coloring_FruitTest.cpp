@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "tests/pictures/ColoringTest.h"
 
 using engine::Color3B;
@@ -154,6 +156,34 @@ TEST_F(Coloring_FruitTest, TheArrowsStepThroughThePicturesWipingThePaintingAndSt
   EXPECT_EQ(book->paintLayer->getImage(), blankPaper(book));
   tapNode(book->previousArrow);
   EXPECT_EQ(Level_Index_Pic_Fruit, 1);
+}
+
+TEST_F(Coloring_FruitTest, AnArrowStepsFromAPictureThatExistsWhateverTheNumberWasSetTo) {
+  // The number is process-wide: anything may set it while the book shows picture 7.
+  struct Case {
+    int set;
+    bool next;
+    int shown;
+    bool previousActive, nextActive;
+  };
+  const Case cases[] = {
+      {7, true, 8, true, true},       {7, false, 6, true, true},        {INT_MIN, false, 1, false, true},
+      {INT_MIN, true, 2, true, true}, {INT_MAX, true, 13, true, false}, {INT_MAX, false, 12, true, true},
+      {0, true, 2, true, true},       {-5, false, 1, false, true},      {14, false, 12, true, true},
+      {99, true, 13, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "set to " << c.set << ", " << (c.next ? "next" : "previous"));
+    restartEngine(window);
+    Level_Index_Pic_Fruit = 7;
+    Coloring_Fruit* book = openBook();
+    Level_Index_Pic_Fruit = c.set;
+    tapNode(c.next ? book->nextArrow : book->previousArrow);
+    EXPECT_EQ(Level_Index_Pic_Fruit, c.shown);
+    EXPECT_EQ(book->picture->getFile(), "Fruit_Line_" + std::to_string(c.shown) + ".png");
+    EXPECT_EQ(book->previousArrow->getOpacity(), c.previousActive ? 255 : 150);
+    EXPECT_EQ(book->nextArrow->getOpacity(), c.nextActive ? 255 : 150);
+  }
 }
 
 TEST_F(Coloring_FruitTest, OfTwoFingersOnTheLastNextArrowTheFirstGreysItForTheSecond) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/ParticleSystem.h"
 #include "pictures/Puzzle_4_6_Screen.h"
 #include "tests/pictures/PuzzleTest.h"
@@ -69,6 +71,42 @@ TEST_F(Puzzle_4_6_ScreenTest, OnlyTheChosenBoardIsInViewWithThePiecesOfTheRaised
     EXPECT_FLOAT_EQ(shown.dragProxy->getScale(), 0.2f);
     EXPECT_EQ(shown.dragProxy->getFile(), jigsawPiece(c.pieces, 1, c.pieces));
     EXPECT_EQ(game->homeButton->getLocalZOrder(), 100);
+  }
+}
+
+TEST_F(Puzzle_4_6_ScreenTest, ANumberOffTheTableStartsAtPictureOne) {
+  struct Case {
+    int pieces, stored, shown;
+  };
+  // Count 5 shows no board: its number is still raised while it has a next.
+  const Case cases[] = {
+      {4, 0, 1},
+      {6, 8, 9},
+      {4, 12, 1},
+      {4, -1, 1},
+      {4, INT_MIN, 1},
+      {4, INT_MAX, 1},
+      {6, INT_MIN, 1},
+      {6, INT_MAX, 1},
+      {6, 40, 1},
+      {5, 20, 21},
+      {5, -1, 1},
+      {5, INT_MIN, 1},
+      {5, INT_MAX - 1, INT_MAX},
+      {5, INT_MAX, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pieces << " pieces, Level_Index " << c.stored);
+    restartClean();
+    runBase();
+    Puzzle_Index = c.pieces;
+    Level_Index = c.stored;
+    Puzzle_4_6_Screen* game = push<Puzzle_4_6_Screen>({kLayout0});
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(Level_Index, c.shown);
+    if (c.pieces == 5) continue;
+    for (int k = 1; k <= c.pieces; ++k)
+      EXPECT_EQ(piece(game, k)->getFile(), jigsawPiece(c.pieces, c.shown, k));
   }
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 
 #include "tests/sorting/SortingTest.h"
 
@@ -130,6 +131,21 @@ TEST_F(Sort_By_ColorTest, FourRoundsShowEveryVariantOnceAndHandOverToTheShapeGam
   advance(0.8);
   EXPECT_NE(runningLayer<Shape_Screen>(), nullptr);
   EXPECT_EQ(events("scene").back(), "replace Shape_Screen [Shape_Screen]");
+}
+
+TEST_F(Sort_By_ColorTest, APlayCountThisGameCouldNotHaveWrittenCountsAgainFromNothing) {
+  struct Case {
+    int stored, after;
+  };
+  const Case cases[] = {{0, 1}, {41, 42}, {INT_MAX - 1, INT_MAX}, {INT_MAX, 1}, {INT_MIN, 1}, {-1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "playCount " << c.stored);
+    restartClean();
+    Sort_By_Color* game = start();
+    settings().setInt("playCount", c.stored);
+    game->Completed_Call_1();
+    EXPECT_EQ(settings().getInt("playCount"), c.after);
+  }
 }
 
 TEST_F(Sort_By_ColorTest, AnObjectJumpsIntoItsBoxWhileTheFingerMoves) {
