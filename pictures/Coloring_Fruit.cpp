@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/Action.h"
@@ -169,8 +170,10 @@ void Coloring_Fruit::colourTouched(int k) {
 }
 
 void Coloring_Fruit::stepPicture(int step) {
-  // The number may have been set anywhere since: step from a picture that exists.
-  Level_Index_Pic_Fruit = std::clamp(Level_Index_Pic_Fruit, 1, kPictureCount) + step;
+  // The number may have been set to anything since: step it without overflow, and the
+  // picture change brings it back among the pictures.
+  const int64_t stepped = int64_t{Level_Index_Pic_Fruit} + step;
+  Level_Index_Pic_Fruit = static_cast<int>(std::clamp<int64_t>(stepped, 1, kPictureCount));
   pictureChange();
 }
 

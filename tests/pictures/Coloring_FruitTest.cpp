@@ -158,7 +158,7 @@ TEST_F(Coloring_FruitTest, TheArrowsStepThroughThePicturesWipingThePaintingAndSt
   EXPECT_EQ(Level_Index_Pic_Fruit, 1);
 }
 
-TEST_F(Coloring_FruitTest, AnArrowStepsFromAPictureThatExistsWhateverTheNumberWasSetTo) {
+TEST_F(Coloring_FruitTest, AnArrowStepsWhateverTheNumberWasSetToAndLandsOnAPictureThatExists) {
   // The number is process-wide: anything may set it while the book shows picture 7.
   struct Case {
     int set;
@@ -167,10 +167,10 @@ TEST_F(Coloring_FruitTest, AnArrowStepsFromAPictureThatExistsWhateverTheNumberWa
     bool previousActive, nextActive;
   };
   const Case cases[] = {
-      {7, true, 8, true, true},       {7, false, 6, true, true},        {INT_MIN, false, 1, false, true},
-      {INT_MIN, true, 2, true, true}, {INT_MAX, true, 13, true, false}, {INT_MAX, false, 12, true, true},
-      {0, true, 2, true, true},       {-5, false, 1, false, true},      {14, false, 12, true, true},
-      {99, true, 13, true, false},
+      {7, true, 8, true, true},        {7, false, 6, true, true},        {INT_MIN, false, 1, false, true},
+      {INT_MIN, true, 1, false, true}, {INT_MAX, true, 13, true, false}, {INT_MAX, false, 13, true, false},
+      {0, true, 1, false, true},       {-5, false, 1, false, true},      {14, false, 13, true, false},
+      {99, true, 13, true, false},     {2, false, 1, false, true},       {12, true, 13, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "set to " << c.set << ", " << (c.next ? "next" : "previous"));
