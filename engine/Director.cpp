@@ -2,8 +2,11 @@
 
 #include <cmath>
 
-#include "engine/Engine.h"
+#include "engine/Action.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/EventLog.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 
 namespace engine {
 
@@ -57,30 +60,35 @@ void Director::request(Request r) {
 
 Scene* Director::getRunningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
 
+Director::Change Director::changeOf(Request::Kind kind, size_t depth) {
+  switch (kind) {
+    case Request::Run:
+    case Request::Push:
+      return {kind == Request::Run ? "run" : "push", 0, true, false};
+    case Request::Pop:
+      // The root stays: popping it would leave nothing on screen.
+      if (depth <= 1) return {nullptr, 0, false, false};
+      return {"pop", 1, false, false};
+    case Request::PopToRoot:
+      if (depth <= 1) return {nullptr, 0, false, false};
+      return {"pop-to-root", depth - 1, false, false};
+    case Request::Replace:
+      return {"replace", depth > 0 ? 1u : 0u, true, false};
+    case Request::End:
+      return {"end", depth, false, true};
+  }
+  return {nullptr, 0, false, false};
+}
+
 Scene* Director::getSceneAfterRequests() const {
   if (ended_) return nullptr;
-  // The same steps as applyRequests, on a copy of the stack.
   std::vector<Scene*> stack;
   for (const auto& scene : stack_) stack.push_back(scene.get());
   for (const Request& r : requests_) {
-    switch (r.kind) {
-      case Request::Run:
-      case Request::Push:
-        stack.push_back(r.scene.get());
-        break;
-      case Request::Pop:
-        if (stack.size() > 1) stack.pop_back();
-        break;
-      case Request::PopToRoot:
-        if (stack.size() > 1) stack.resize(1);
-        break;
-      case Request::Replace:
-        if (!stack.empty()) stack.pop_back();
-        stack.push_back(r.scene.get());
-        break;
-      case Request::End:
-        return nullptr;
-    }
+    Change change = changeOf(r.kind, stack.size());
+    if (change.ends) return nullptr;
+    stack.resize(stack.size() - change.takesOff);
+    if (change.bringsIn) stack.push_back(r.scene.get());
   }
   return stack.empty() ? nullptr : stack.back();
 }
@@ -118,7 +126,6 @@ void Director::addFrameObserver(std::function<void()> observer) { observers_.pus
 
 void Director::mainLoop() {
   if (!animating_ || ended_) return;
-  Engine& engine = Engine::get();
   Micros dt = 0;
   if (firstFrame_) {
     firstFrame_ = false;
@@ -148,17 +155,17 @@ void Director::mainLoop() {
   input.swap(input_);
   for (Input& in : input) {
     if (in.isKey) {
-      engine.events().dispatchKey(in.keyCode, in.pressed);
+      events_.dispatchKey(in.keyCode, in.pressed);
     } else {
       std::vector<Touch*> touches;
       for (auto& t : in.touches) touches.push_back(t.get());
-      engine.events().dispatchTouches(in.phase, touches);
+      events_.dispatchTouches(in.phase, touches);
     }
   }
 
   // 3. Timers, 4. actions.
-  engine.scheduler().update(dt, frames_);
-  engine.actions().update(dt, frames_);
+  scheduler_.update(dt, frames_);
+  actions_.update(dt, frames_);
 
   // 5. The switch point.
   applyRequests();
@@ -170,7 +177,7 @@ void Director::mainLoop() {
   }
 
   // 7. The pool.
-  engine.pool().drain();
+  pool_.drain();
 }
 
 void Director::enter(Scene* s) {
@@ -182,12 +189,19 @@ void Director::leave(Scene* s, bool cleanup) {
   if (cleanup) s->cleanup();
 }
 
-void Director::logStack(const char* what) {
+void Director::takeOff(size_t count, std::vector<RefPtr<Scene>>& gone) {
+  for (size_t i = 0; i < count; ++i) {
+    gone.push_back(stack_.back());
+    leave(stack_.back().get(), true);
+    stack_.pop_back();
+  }
+}
+
+void Director::logStack(const char* what, bool comesIn) {
   // The scene that comes in is named before the stack; a pop brings none in.
   std::string line = what;
-  bool comesIn = line == "run" || line == "push" || line == "replace";
   if (comesIn && !stack_.empty()) line += " " + stack_.back()->describe();
-  Engine::get().log().add("scene", line + " [" + describeStack() + "]");
+  logEvent("scene", line + " [" + describeStack() + "]");
 }
 
 void Director::applyRequests() {
@@ -195,60 +209,19 @@ void Director::applyRequests() {
   std::vector<RefPtr<Scene>> gone;
   for (size_t i = 0; i < requests_.size() && !ended_; ++i) {
     const Request& r = requests_[i];
-    switch (r.kind) {
-      case Request::Run:
-        if (!stack_.empty()) {
-          leave(stack_.back().get(), false);
-        }
-        stack_.push_back(r.scene);
-        enter(r.scene.get());
-        logStack("run");
-        break;
-      case Request::Push:
-        if (!stack_.empty()) leave(stack_.back().get(), false);
-        stack_.push_back(r.scene);
-        enter(r.scene.get());
-        logStack("push");
-        break;
-      case Request::Pop:
-        // The root stays: popping it would leave nothing on screen.
-        if (stack_.size() <= 1) break;
-        gone.push_back(stack_.back());
-        leave(stack_.back().get(), true);
-        stack_.pop_back();
-        enter(stack_.back().get());
-        logStack("pop");
-        break;
-      case Request::PopToRoot:
-        if (stack_.size() <= 1) break;
-        while (stack_.size() > 1) {
-          gone.push_back(stack_.back());
-          leave(stack_.back().get(), true);
-          stack_.pop_back();
-        }
-        enter(stack_.back().get());
-        logStack("pop-to-root");
-        break;
-      case Request::Replace:
-        if (!stack_.empty()) {
-          gone.push_back(stack_.back());
-          leave(stack_.back().get(), true);
-          stack_.pop_back();
-        }
-        stack_.push_back(r.scene);
-        enter(r.scene.get());
-        logStack("replace");
-        break;
-      case Request::End:
-        while (!stack_.empty()) {
-          gone.push_back(stack_.back());
-          leave(stack_.back().get(), true);
-          stack_.pop_back();
-        }
-        ended_ = true;
-        Engine::get().log().add("scene", "end []");
-        break;
+    Change change = changeOf(r.kind, stack_.size());
+    if (!change.name) continue;
+    takeOff(change.takesOff, gone);
+    if (change.bringsIn) {
+      // A scene that stays under the new one is covered: it stops running but is kept.
+      if (change.takesOff == 0 && !stack_.empty()) leave(stack_.back().get(), false);
+      stack_.push_back(r.scene);
+      enter(r.scene.get());
+    } else if (!change.ends) {
+      enter(stack_.back().get());
     }
+    if (change.ends) ended_ = true;
+    logStack(change.name, change.bringsIn);
   }
   requests_.clear();
   asking_ = nullptr;
@@ -259,11 +232,7 @@ void Director::shutdown() {
   asking_ = nullptr;
   input_.clear();
   std::vector<RefPtr<Scene>> gone;
-  while (!stack_.empty()) {
-    gone.push_back(stack_.back());
-    leave(stack_.back().get(), true);
-    stack_.pop_back();
-  }
+  takeOff(stack_.size(), gone);
   view_ = nullptr;
   observers_.clear();
   std::lock_guard<std::mutex> lock(tasksMutex_);

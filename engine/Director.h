@@ -13,6 +13,10 @@
 
 namespace engine {
 
+class ActionManager;
+class AutoreleasePool;
+class Scheduler;
+
 struct GLContextAttrs {
   int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8, depthBits = 24, stencilBits = 8,
       multisamplingCount = 0;
@@ -46,6 +50,12 @@ class GLView : public Ref {
 //   7. the autorelease pool is drained
 class Director {
  public:
+  // The services a frame steps; the engine builds the director with its own.
+  Director(Scheduler& scheduler, ActionManager& actions, EventDispatcher& events, AutoreleasePool& pool)
+      : scheduler_(scheduler), actions_(actions), events_(events), pool_(pool) {}
+  Director(const Director&) = delete;
+  Director& operator=(const Director&) = delete;
+
   // --- window, view, loop settings
   Size getWinSize() const { return winSize_; }
   void setWinSize(const Size& s) { winSize_ = s; }
@@ -102,6 +112,18 @@ class Director {
     enum Kind { Run, Push, Pop, PopToRoot, Replace, End } kind;
     RefPtr<Scene> scene;
   };
+  // What a request does to a stack of some depth. The switch point applies it and
+  // getSceneAfterRequests forecasts with it, so the two cannot disagree.
+  struct Change {
+    // Null when the request leaves the stack as it is (a pop at the root).
+    const char* name;
+    // Scenes taken off the top for good.
+    size_t takesOff;
+    // The request's scene goes on top; over a scene that stays, that scene is covered.
+    bool bringsIn;
+    bool ends;
+  };
+  static Change changeOf(Request::Kind kind, size_t depth);
   struct Input {
     bool isKey = false;
     int keyCode = 0;
@@ -113,9 +135,16 @@ class Director {
   void applyRequests();
   void enter(Scene* s);
   void leave(Scene* s, bool cleanup);
-  void logStack(const char* what);
+  // Takes scenes off the top, each leaving for good; they are kept in gone, so that none is
+  // freed while the caller still walks the stack.
+  void takeOff(size_t count, std::vector<RefPtr<Scene>>& gone);
+  void logStack(const char* what, bool comesIn);
   void shutdown();
 
+  Scheduler& scheduler_;
+  ActionManager& actions_;
+  EventDispatcher& events_;
+  AutoreleasePool& pool_;
   Size winSize_;
   RefPtr<GLView> view_;
   double interval_ = 1.0 / 60;

@@ -14,7 +14,12 @@ namespace {
 std::atomic<Engine*> theEngine{nullptr};
 }  // namespace
 
-Engine::Engine(const EngineConfig& config) : config_(config), dispatcher_(director_), textures_(platform_) {
+// The director keeps references to services built after it; it uses them only once frames run.
+Engine::Engine(const EngineConfig& config)
+    : config_(config),
+      director_(scheduler_, actions_, dispatcher_, pool_),
+      dispatcher_(director_),
+      textures_(platform_) {
   platform_.writable_ = config.writableDir;
   platform_.assets_ = config.assetDirs;
   director_.setWinSize(config.window);

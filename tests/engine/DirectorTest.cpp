@@ -70,6 +70,25 @@ class Pooled : public Ref {
   std::vector<std::string>* order_;
 };
 
+// Notes when it stops running, is cleaned up and is freed.
+class Leaving : public Layer {
+ public:
+  Leaving(std::vector<std::string>* notes, std::string name) : notes_(notes), name_(std::move(name)) {}
+  ~Leaving() override { notes_->push_back("freed"); }
+  void onExit() override {
+    Layer::onExit();
+    notes_->push_back(name_ + " exit");
+  }
+  void cleanup() override {
+    Layer::cleanup();
+    notes_->push_back(name_ + " cleanup");
+  }
+
+ private:
+  std::vector<std::string>* notes_;
+  std::string name_;
+};
+
 Scene* sceneWith(Layer* layer) {
   Scene* s = Scene::create();
   s->addChild(layer);
@@ -368,6 +387,30 @@ TEST_F(DirectorTest, EndLeavesEveryScene) {
   frame();
   EXPECT_TRUE(eng().director().hasEnded());
   EXPECT_EQ(eng().director().getStackDepth(), 0u);
+}
+
+// The running scene stops once, every scene is cleaned up from the top down, and none is freed
+// before all are off the stack.
+TEST_F(DirectorTest, EndAndShutdownLeaveEverySceneFromTheTop) {
+  for (bool end : {true, false}) {
+    SCOPED_TRACE(end ? "end" : "shutdown");
+    restartEngine(window);
+    std::vector<std::string> notes;
+    for (const char* name : {"A", "B", "C"}) {
+      director().pushScene(sceneWith(makeNode<Leaving>(&notes, name)));
+      frame();
+    }
+    notes.clear();
+    if (end) {
+      director().end();
+      frame();
+      EXPECT_EQ(director().getStackDepth(), 0u);
+    } else {
+      Engine::shutdown();
+    }
+    EXPECT_EQ(notes, (std::vector<std::string>{"C exit", "C cleanup", "B cleanup", "A cleanup", "freed",
+                                               "freed", "freed"}));
+  }
 }
 
 TEST_F(DirectorTest, TasksFromOtherThreadsRunAtTheStartOfTheNextFrame) {
