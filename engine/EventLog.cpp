@@ -31,14 +31,19 @@ void EventLog::add(const std::string& kind, const std::string& text) {
   // The clock and the sink are read under the lock too, so that the sink sees the events in
   // the order they are stored. A sink must not add to this log itself.
   std::lock_guard<std::mutex> lock(mutex_);
-  LogEntry entry{clock_ ? clock_() : 0, kind, text};
-  events_.push_back(entry);
+  events_.push_back(LogEntry{clock_ ? clock_() : 0, kind, text});
   if (sink_) sink_(events_.back());
+  if (!keepAll_ && events_.size() > kLatestHeld) events_.pop_front();
+}
+
+void EventLog::keepAll() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  keepAll_ = true;
 }
 
 std::vector<LogEntry> EventLog::events() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return events_;
+  return {events_.begin(), events_.end()};
 }
 
 std::vector<std::string> EventLog::texts(const std::string& kind) const {

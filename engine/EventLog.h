@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -20,8 +22,13 @@ struct LogEntry {
 };
 
 // The ordered record that tests and the desktop host read. It is safe to add from any thread.
+// Nobody reads the phone's log, and the host prints each event through its sink, so a log
+// holds only its latest events unless a reader asks for all of them: a long session's memory
+// stays flat.
 class EventLog {
  public:
+  static constexpr size_t kLatestHeld = 256;
+
   EventLog() = default;
   EventLog(const EventLog&) = delete;
   EventLog& operator=(const EventLog&) = delete;
@@ -31,6 +38,9 @@ class EventLog {
   static void setCurrent(EventLog* log);
 
   void add(const std::string& kind, const std::string& text);
+  // From now on every event is held for reading, after the latest ones held so far (all of
+  // them for a reader that asks as its engine starts, as the tests' fixture does).
+  void keepAll();
   std::vector<LogEntry> events() const;
   // The events of one kind, as their texts.
   std::vector<std::string> texts(const std::string& kind) const;
@@ -42,7 +52,8 @@ class EventLog {
 
  private:
   mutable std::mutex mutex_;
-  std::vector<LogEntry> events_;
+  std::deque<LogEntry> events_;
+  bool keepAll_ = false;
   std::function<void(const LogEntry&)> sink_;
   std::function<Micros()> clock_;
 };

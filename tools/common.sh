@@ -15,6 +15,8 @@ PLAYROOM_PACKAGES=(
   clang libclang-rt-14-dev
   # The label tests measure text with a real font, and skip without it.
   fonts-dejavu-core
+  # tools/session-memory reads the host's peak memory from /usr/bin/time.
+  time
 )
 
 die() {

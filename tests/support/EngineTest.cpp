@@ -40,7 +40,10 @@ void EngineTest::restartEngine(engine::Size w) {
   config.window = w;
   config.assetDirs = {assetDir};
   config.writableDir = writableDir;
-  engine::Engine::start(config).platform().setLogToStderr(false);
+  engine::Engine& started = engine::Engine::start(config);
+  started.platform().setLogToStderr(false);
+  // The tests read every event of their run.
+  started.log().keepAll();
   touches_.clear();
 }
 
