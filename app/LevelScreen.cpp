@@ -149,7 +149,7 @@ void LevelScreen::openIcon(int index) {
   kIcons[index].open();
 }
 
-void LevelScreen::goToTitle() { openScene(&MainMenu::create, true); }
+void LevelScreen::goToTitle() { SceneManager::openInPlace(&MainMenu::create); }
 
 void LevelScreen::backKeyHandler(int keyCode, Event*) {
   if (keyCode != kKeyBack) return;

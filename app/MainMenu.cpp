@@ -6,6 +6,7 @@
 #include "frame/Globals.h"
 #include "frame/InterfaceJNI.h"
 #include "frame/NodeBuilder.h"
+#include "frame/SceneManager.h"
 
 using namespace engine;
 using namespace frame;
@@ -209,7 +210,7 @@ void MainMenu::TouchOnSprite() {
     CallSound("next.mp3");
     LevelScreen_Status = 1;
     Next_Index_XMas = 1;
-    openScene(&LevelScreen::create, true);
+    SceneManager::openInPlace(&LevelScreen::create);
   } else if (hits(moreGamesButton, touchPoint)) {
     CallSound("click.mp3");
     InterfaceJNI::MoreGame();

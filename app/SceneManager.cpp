@@ -23,25 +23,44 @@
 #include "sorting/Sort_By_Color.h"
 #include "sorting/Sorted_By_Size.h"
 
-void SceneManager::open(const LayerFactory& factory) { openActivity(factory, false); }
+namespace {
 
-void SceneManager::openActivity(const LayerFactory& factory, bool pushOverRunning) {
+// Purges the texture cache, builds the layer and puts it into a new scene; null when the
+// factory yields nothing.
+engine::Scene* newSceneWith(const SceneManager::LayerFactory& factory) {
+  engine::Engine::get().textures().removeAllTextures();
+  engine::Layer* layer = factory ? factory() : nullptr;
+  // A scene without its layer would show nothing and trap the child: stay where we are.
+  if (!layer) return nullptr;
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(layer);
+  return scene;
+}
+
+}  // namespace
+
+void SceneManager::show(const LayerFactory& factory, Place place) {
   engine::Director& director = engine::director();
   engine::Scene* running = director.getRunningScene();
-  bool overRunning = runningIs<MainMenu>() || runningIs<LevelScreen>() || pushOverRunning;
-  engine::Scene* scene = ActivityScene::newSceneWith(factory);
+  if (place == Place::Routed && (runningIs<MainMenu>() || runningIs<LevelScreen>())) place = Place::Over;
+  engine::Scene* scene = newSceneWith(factory);
   if (!scene) return;
   // The way back may have taken the activity off in this frame already: then the new one
   // goes over the chooser, not in the chooser's place.
-  bool stillRunning = director.getSceneAfterRequests() == running;
+  if (place == Place::Routed)
+    place = director.getSceneAfterRequests() == running ? Place::InPlace : Place::Over;
   if (!running) {
     director.runWithScene(scene);
-  } else if (overRunning || !stillRunning) {
+  } else if (place == Place::Over) {
     director.pushScene(scene);
   } else {
     director.replaceScene(scene);
   }
 }
+
+void SceneManager::open(const LayerFactory& factory) { show(factory, Place::Routed); }
+void SceneManager::openInPlace(const LayerFactory& factory) { show(factory, Place::InPlace); }
+void SceneManager::openOnTop(const LayerFactory& factory) { show(factory, Place::Over); }
 
 void SceneManager::OnPlayArea() { open(&PlayArea::create); }
 void SceneManager::OnAnimal_Sound_Learn() { open(&Animal_Sound_Learn::create); }

@@ -13,29 +13,6 @@ using engine::Vec2;
 // Read before the setup, which scales from it.
 ActivityScene::ActivityScene() : windowSize(engine::director().getWinSize()) {}
 
-engine::Scene* ActivityScene::newSceneWith(const std::function<engine::Layer*()>& factory) {
-  Engine::get().textures().removeAllTextures();
-  engine::Layer* layer = factory ? factory() : nullptr;
-  // A scene without its layer would show nothing and trap the child: stay where we are.
-  if (!layer) return nullptr;
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
-}
-
-void ActivityScene::openScene(const std::function<engine::Layer*()>& factory, bool replace) {
-  engine::Scene* scene = newSceneWith(factory);
-  if (!scene) return;
-  engine::Director& director = engine::director();
-  if (!director.getRunningScene()) {
-    director.runWithScene(scene);
-  } else if (replace) {
-    director.replaceScene(scene);
-  } else {
-    director.pushScene(scene);
-  }
-}
-
 bool ActivityScene::initFrame() {
   if (!Layer::init()) return false;
 

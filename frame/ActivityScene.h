@@ -26,14 +26,6 @@ class ActivityScene : public engine::Layer {
     return engine::makeNode<T>();
   }
 
-  // Purges the texture cache, builds a layer and shows it in a new scene: replacing the running
-  // scene, or pushed over it; run as the first scene when none runs. A factory that yields
-  // nothing changes nothing.
-  static void openScene(const std::function<engine::Layer*()>& factory, bool replace);
-  // openScene's first steps: purges the texture cache, builds the layer and puts it into a new
-  // scene; nothing when the factory yields nothing.
-  static engine::Scene* newSceneWith(const std::function<engine::Layer*()>& factory);
-
   // Sets the enabled flag of touchListener.
   void TouchEnable(bool enabled);
   // Plays a file once as an effect, whatever "BG_Sound" says.

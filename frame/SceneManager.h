@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 
-// The one place where activities are opened and left.
+// The one place where scenes are opened and activities left.
 class SceneManager {
  public:
   SceneManager() = delete;
@@ -32,16 +32,23 @@ class SceneManager {
   // Starts the way back: asks the Java side, which answers with myCppFunction.
   static void GoBack();
 
+  // Every opener purges the texture cache, builds the layer and shows it in a new scene, run
+  // as the first scene when none runs. A factory that yields nothing opens nothing.
   using LayerFactory = std::function<engine::Layer*()>;
-  // Opens an activity in a new scene. Over the title scene or the chooser it is pushed, so the
-  // way back ends there; over another activity it replaces that one, so activities that open
-  // one another never grow the stack. A factory that yields nothing opens nothing.
+  // Opens an activity. Over the title scene or the chooser it is pushed, so the way back ends
+  // there; over another activity it replaces that one, so activities that open one another
+  // never grow the stack.
   static void open(const LayerFactory& factory);
   // The same, but pushed over a Keeper too: a scene that the opened one pops back to.
   template <class Keeper>
   static void openOver(const LayerFactory& factory) {
-    openActivity(factory, runningIs<Keeper>());
+    show(factory, runningIs<Keeper>() ? Place::Over : Place::Routed);
   }
+  // In place of the running scene: the title scene and the chooser open each other so, and
+  // neither grows the stack.
+  static void openInPlace(const LayerFactory& factory);
+  // Pushed over whatever runs, which it pops back to.
+  static void openOnTop(const LayerFactory& factory);
 
   // Whether the running scene holds a layer of class T.
   template <class T>
@@ -55,5 +62,7 @@ class SceneManager {
   }
 
  private:
-  static void openActivity(const LayerFactory& factory, bool pushOverRunning);
+  // Where a new scene goes: by the activities' rule, over the running scene or in its place.
+  enum class Place { Routed, Over, InPlace };
+  static void show(const LayerFactory& factory, Place place);
 };

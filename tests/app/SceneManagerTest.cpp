@@ -139,6 +139,48 @@ TEST_F(SceneManagerTest, AScenePoppedBackToIsPushedOver) {
   EXPECT_EQ(stack(), "LevelScreen, KeeperActivity");
 }
 
+// In place of the running scene, or on top of it, whatever that scene is; the first scene when
+// none runs; nothing from a factory that yields nothing.
+TEST_F(SceneManagerTest, InPlaceTakesTheRunningScenesPlaceOnTopGoesOverIt) {
+  enum Under { Nothing, Chooser, Activity };
+  struct Case {
+    bool inPlace;
+    Under under;
+    const char* stack;
+  };
+  const Case cases[] = {
+      {true, Nothing, "StandInActivity"},
+      {true, Chooser, "StandInActivity"},
+      {true, Activity, "LevelScreen, StandInActivity"},
+      {false, Nothing, "StandInActivity"},
+      {false, Chooser, "LevelScreen, StandInActivity"},
+      {false, Activity, "LevelScreen, KeeperActivity, StandInActivity"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.inPlace ? "in place" : "on top") + " of " + std::to_string(c.under));
+    restartEngine(window);
+    addAppImages();
+    if (c.under != Nothing) runChooser();
+    if (c.under == Activity) openAndFrame(&KeeperActivity::create);
+    auto opener = c.inPlace ? &SceneManager::openInPlace : &SceneManager::openOnTop;
+    std::string before = stack();
+    clearLog();
+    opener(&FailingActivity::create);
+    frame();
+    EXPECT_EQ(stack(), before);
+    EXPECT_TRUE(events("scene").empty());
+
+    clearLog();
+    opener(&StandInActivity::create);
+    frame();
+    EXPECT_EQ(stack(), c.stack);
+    // The cache is purged before the new scene is built.
+    std::vector<std::string> all = lines();
+    ASSERT_FALSE(all.empty());
+    EXPECT_NE(all.front().find(" purge"), std::string::npos) << all.front();
+  }
+}
+
 TEST_F(SceneManagerTest, OpeningWithNothingRunningRunsTheFirstScene) {
   openAndFrame(&StandInActivity::create);
   EXPECT_EQ(stack(), "StandInActivity");

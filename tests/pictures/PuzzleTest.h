@@ -8,6 +8,7 @@
 #include "frame/ActivityScene.h"
 #include "frame/Globals.h"
 #include "frame/NodeBuilder.h"
+#include "frame/SceneManager.h"
 #include "pictures/Puzzle_4_6_Screen.h"
 #include "tests/support/EngineTest.h"
 
@@ -73,7 +74,7 @@ class PuzzleTest : public EngineTest {
   template <class T>
   T* push(const std::vector<uint32_t>& draws = {}) {
     if (!draws.empty()) scriptArc4(draws);
-    ActivityScene::openScene([] { return T::create(); }, false);
+    SceneManager::openOnTop([] { return T::create(); });
     frame();
     return runningLayer<T>();
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/ActivityScene.h"
+#include "frame/SceneManager.h"
 #include "sorting/Parashoot.h"
 #include "tests/support/EngineTest.h"
 
@@ -49,7 +50,7 @@ class ParashootTest : public EngineTest {
   // Opens a game with these draws (the first round's five) and runs its first frame.
   Parashoot* start(const std::vector<uint32_t>& draws = plainRound()) {
     scriptArc4(draws);
-    ActivityScene::openScene([] { return Parashoot::create(); }, false);
+    SceneManager::openOnTop([] { return Parashoot::create(); });
     frame();
     return game();
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/ActivityScene.h"
+#include "frame/SceneManager.h"
 #include "sorting/Shape_Screen.h"
 #include "sorting/Sort_By_Color.h"
 #include "sorting/Sorted_By_Size.h"
@@ -72,7 +73,7 @@ class SortingTest : public EngineTest {
   template <class T>
   T* open(const std::vector<uint32_t>& draws = {}) {
     if (!draws.empty()) scriptArc4(draws);
-    ActivityScene::openScene([] { return T::create(); }, false);
+    SceneManager::openOnTop([] { return T::create(); });
     frame();
     return runningLayer<T>();
   }
