@@ -22,6 +22,7 @@ Engine::Engine(const EngineConfig& config)
       textures_(platform_) {
   platform_.writable_ = config.writableDir;
   platform_.assets_ = config.assetDirs;
+  platform_.logToStderr_ = config.logToStderr;
   director_.setWinSize(config.window);
   log_.setClock([this] { return director_.now(); });
 }

@@ -23,6 +23,9 @@ struct EngineConfig {
   std::vector<std::string> assetDirs;
   // The writable directory; the settings store keeps its file here.
   std::string writableDir;
+  // Log lines go to standard error too; set before the start, so that it holds for what the
+  // start itself logs.
+  bool logToStderr = true;
 };
 
 // The one engine: every service of the layer, reachable from anywhere on the engine thread.

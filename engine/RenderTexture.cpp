@@ -26,9 +26,7 @@ uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v,
 // A plain file name: saving never reaches outside the writable directory, never replaces
 // the settings store, and a name holds no control characters.
 bool isPlainFileName(const std::string& name) {
-  if (name.empty() || name == "." || name == ".." || name == Settings::kFileName ||
-      name == Settings::kPreviousFileName)
-    return false;
+  if (name.empty() || name == "." || name == ".." || Settings::isStoreFileName(name)) return false;
   for (unsigned char c : name)
     if (c == '/' || c < 0x20 || c == 0x7f) return false;
   return true;

@@ -1,11 +1,12 @@
 #include "engine/Settings.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "engine/AtomicFile.h"
@@ -110,17 +111,15 @@ std::string display(char type, const std::string& text) {
   return g;
 }
 
-bool readWhole(const std::string& path, std::string* bytes, bool* exists) {
-  bytes->clear();
-  std::ifstream in(path, std::ios::binary);
-  *exists = static_cast<bool>(in);
-  if (!in) return false;
-  char chunk[4096];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    bytes->append(chunk, static_cast<size_t>(in.gcount()));
-    if (bytes->size() > kMaxFileSize) return false;
+// Where an unreadable store is set aside: the first of these names that nothing holds yet.
+std::string freeAsideName(const std::string& path) {
+  std::string base = path + ".unreadable";
+  for (int n = 1; n < 1000; ++n) {
+    std::string name = n == 1 ? base : base + "." + std::to_string(n);
+    struct stat st {};
+    if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT) return name;
   }
-  return !in.bad();
+  return base;
 }
 
 }  // namespace
@@ -225,24 +224,43 @@ bool Settings::parse(const std::string& bytes, Values* values) {
 void Settings::load() {
   values_.clear();
   lastGood_.clear();
+  asides_.clear();
   Values read;
-  std::string bytes;
-  bool exists = false;
-  bool good = readWhole(path_, &bytes, &exists) && parse(bytes, &read);
-  if (!good) {
-    std::string previous;
-    bool previousExists = false;
-    // A store that was never written is simply empty, unless a previous copy says otherwise.
-    bool fromPrevious = readWhole(previousPath_, &previous, &previousExists) && parse(previous, &read);
-    if (exists || previousExists) {
-      const char* what = exists ? "settings file damaged" : "settings file missing";
-      if (warn_) warn_(std::string(what) + (fromPrevious ? "; read the previous copy" : "; starting empty"));
-    }
-    if (!fromPrevious) return;
-    bytes = std::move(previous);
+  std::string bytes, why;
+  FileRead store = readRegularFile(path_, kMaxFileSize, &bytes, &why);
+  if (store == FileRead::Read && parse(bytes, &read)) {
+    values_ = std::move(read);
+    lastGood_ = std::move(bytes);
+    return;
   }
+  std::string previous, previousWhy;
+  FileRead copy = readRegularFile(previousPath_, kMaxFileSize, &previous, &previousWhy);
+  bool fromPrevious = copy == FileRead::Read && parse(previous, &read);
+  // A store that was never written is simply empty, unless a previous copy says otherwise.
+  if (store == FileRead::Missing && copy == FileRead::Missing) return;
+  std::string line = store == FileRead::Missing      ? "settings file missing"
+                     : store == FileRead::Unreadable ? "settings file unreadable: " + why
+                                                     : "settings file damaged";
+  if (copy == FileRead::Unreadable) line += "; previous copy unreadable: " + previousWhy;
+  line += fromPrevious ? "; read the previous copy" : "; starting empty";
+  // What cannot be read may still hold the user's values: the first write keeps it.
+  if (store == FileRead::Unreadable) asides_.push_back({path_, freeAsideName(path_)});
+  if (copy == FileRead::Unreadable) asides_.push_back({previousPath_, freeAsideName(previousPath_)});
+  if (asides_.size() == 2)
+    line += "; the first write sets them aside as " + asides_[0].to + " and " + asides_[1].to;
+  else if (!asides_.empty())
+    line += std::string("; the first write sets ") + (store == FileRead::Unreadable ? "it" : "the copy") +
+            " aside as " + asides_[0].to;
+  if (warn_) warn_(line);
+  if (!fromPrevious) return;
   values_ = std::move(read);
-  lastGood_ = std::move(bytes);
+  lastGood_ = std::move(previous);
+}
+
+bool Settings::isStoreFileName(const std::string& name) {
+  // The store, its copy and what is set aside of either all begin with the store's name.
+  const std::string family = std::string(kFileName) + ".";
+  return name == kFileName || name.compare(0, family.size(), family) == 0;
 }
 
 std::string Settings::format(const Values& values) {
@@ -258,8 +276,28 @@ std::string Settings::format(const Values& values) {
 void Settings::save() {
   std::string body = format(values_);
   std::string error;
+  while (!asides_.empty()) {
+    const Aside& aside = asides_.front();
+    struct stat st {};
+    bool gone = ::lstat(aside.from.c_str(), &st) != 0 && errno == ENOENT;
+    if (!gone && !renameWithoutReplacing(aside.from, aside.to, &error)) {
+      // Nothing is replaced: the values stay in memory, and a flush tries again.
+      if (lastWriteOk_ && warn_)
+        warn_(std::string("cannot set the unreadable ") +
+              (aside.from == path_ ? "settings file" : "previous settings copy") + " aside as " + aside.to +
+              ": " + error);
+      lastWriteOk_ = false;
+      return;
+    }
+    asides_.erase(asides_.begin());
+  }
   // The copy first: whenever the store is damaged, the copy holds the store before this write.
-  if (!lastGood_.empty() && lastGood_ != body) writeFileAtomically(previousPath_, lastGood_, &error);
+  if (!lastGood_.empty() && lastGood_ != body) {
+    bool ok = writeFileAtomically(previousPath_, lastGood_, &error);
+    if (!ok && lastCopyWriteOk_ && warn_)
+      warn_("cannot write the previous settings copy " + previousPath_ + ": " + error);
+    lastCopyWriteOk_ = ok;
+  }
   bool ok = writeFileAtomically(path_, body, &error);
   if (!ok && lastWriteOk_ && warn_) warn_("cannot write the settings file " + path_ + ": " + error);
   lastWriteOk_ = ok;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -10,7 +11,10 @@ namespace engine {
 // (a temporary file renamed over the old one), so a crash leaves the old file or the new,
 // never half of one. Beside the store lies its previous good copy, the store as it was
 // before the last write: a truncated or garbled store is read from that copy, and with
-// no good copy either it reads as empty. Either is said in one warning.
+// no good copy either it reads as empty. Either is said in one warning. A store that exists
+// but cannot be read (not a regular file, no permission, an I/O error) is never replaced:
+// the first write sets it aside under a name the warning gives; so too a previous copy that
+// could not be read when the store needed it.
 class Settings {
  public:
   // The store's files in the writable directory: the store and its previous good copy.
@@ -51,6 +55,8 @@ class Settings {
   const std::string& path() const { return path_; }
   // Whether the last write reached the file.
   bool lastWriteOk() const { return lastWriteOk_; }
+  // Whether a file name is one of the store's own: the store, its copy, or either set aside.
+  static bool isStoreFileName(const std::string& name);
 
  private:
   void set(const std::string& key, char type, const std::string& text);
@@ -66,6 +72,12 @@ class Settings {
   // becomes the previous copy at the next write.
   std::string lastGood_;
   bool lastWriteOk_ = true;
+  bool lastCopyWriteOk_ = true;
+  // Files that could not be read, and where the next write moves them first.
+  struct Aside {
+    std::string from, to;
+  };
+  std::vector<Aside> asides_;
 };
 
 }  // namespace engine

@@ -84,9 +84,12 @@ int main(int argc, char** argv) {
   config.window = options.window;
   config.assetDirs = options.assetDirs;
   config.writableDir = options.dataDir;
-  engine::Engine& eng = engine::Engine::start(config);
   // Log lines are printed as events already.
-  eng.platform().setLogToStderr(false);
+  config.logToStderr = false;
+  engine::Engine& eng = engine::Engine::start(config);
+  // The script prints what comes after; what the start logged (a damaged settings file, a
+  // missing assets directory) is printed first.
+  for (const engine::LogEntry& e : eng.log().events()) std::cout << e.line() << std::endl;
   if (options.seeded) eng.platform().seed(options.seed);
 
   script.run();

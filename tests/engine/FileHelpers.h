@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -10,6 +13,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 
 // Makes every write that would grow a file past `bytes` fail (EFBIG), for the lifetime of
 // the object. Unlike a read-only directory this holds for root as well.
@@ -30,6 +34,49 @@ class FileSizeLimit {
  private:
   rlimit saved_{};
   void (*oldHandler_)(int);
+};
+
+// Takes from this thread root's power to read and write past a file's mode, for the lifetime
+// of the object, so that a mode of 0 or a read-only directory holds for root as well. Nothing
+// changes for anyone else.
+class WithoutFileOverride {
+ public:
+  WithoutFileOverride() {
+    syscall(SYS_capget, &header_, saved_);
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    syscall(SYS_capset, &header_, lowered);
+  }
+  ~WithoutFileOverride() { syscall(SYS_capset, &header_, saved_); }
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2]{};
+};
+
+// Opens the writing end of a FIFO from a thread of its own and closes it at once, so that a
+// reader that waits for a writer is let go with an empty read instead of hanging the test.
+// release() (or the end of the object) lets go of the writer when nobody read.
+class FifoPartner {
+ public:
+  explicit FifoPartner(std::string path) : path_(std::move(path)) {
+    writer_ = std::thread([fifo = path_] {
+      int fd = ::open(fifo.c_str(), O_WRONLY);
+      if (fd >= 0) ::close(fd);
+    });
+  }
+  ~FifoPartner() { release(path_); }
+  // The FIFO may have moved since: it is opened where it is now.
+  void release(const std::string& where) {
+    if (!writer_.joinable()) return;
+    int fd = ::open(where.c_str(), O_RDONLY | O_NONBLOCK);
+    writer_.join();
+    if (fd >= 0) ::close(fd);
+  }
+
+ private:
+  std::string path_;
+  std::thread writer_;
 };
 
 inline std::string readBytes(const std::string& path) {

@@ -341,8 +341,9 @@ TEST_F(RenderTextureTest, TheSettingsStoreAndNamesWithControlCharactersAreNeverS
   const std::string store = readFile(writableDir + "/UserDefault.store");
   RenderTexture* rt = RenderTexture::create(4, 3);
   for (const std::string& name :
-       {std::string("UserDefault.store"), std::string("UserDefault.store.previous"), std::string("a\nb.png"),
-        std::string("tab\t.png"), std::string("del\x7f.png"), std::string("nul\0.png", 8)}) {
+       {std::string("UserDefault.store"), std::string("UserDefault.store.previous"),
+        std::string("UserDefault.store.unreadable"), std::string("a\nb.png"), std::string("tab\t.png"),
+        std::string("del\x7f.png"), std::string("nul\0.png", 8)}) {
     EXPECT_FALSE(rt->saveToFile(name)) << name;
   }
   EXPECT_EQ(readFile(writableDir + "/UserDefault.store"), store);

@@ -1,17 +1,68 @@
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 
 #include "engine/Settings.h"
 #include "tests/engine/FileHelpers.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
+namespace fs = std::filesystem;
 
 namespace {
+
+// The kinds of file that are there but cannot be read as a store, each made at a path.
+enum class Unreadable { Directory, Fifo, Socket, Device, NoPermission, IoError, LinkLoop };
+
+// The FIFO's partner is handed back, so that a reader waiting on it is let go.
+std::unique_ptr<FifoPartner> makeUnreadable(Unreadable kind, const std::string& path) {
+  switch (kind) {
+    case Unreadable::Directory:
+      fs::create_directory(path);
+      writeBytes(path + "/inside", "kept");
+      break;
+    case Unreadable::Fifo:
+      mkfifo(path.c_str(), 0600);
+      return std::make_unique<FifoPartner>(path);
+    case Unreadable::Socket: {
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+      int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+      bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+      close(fd);
+      break;
+    }
+    case Unreadable::Device:
+      fs::create_symlink("/dev/null", path);
+      break;
+    case Unreadable::NoPermission:
+      writeBytes(path, "values the store cannot read");
+      chmod(path.c_str(), 0);
+      break;
+    case Unreadable::IoError:
+      // Reading a process's own memory from address 0 fails with EIO.
+      fs::create_symlink("/proc/self/mem", path);
+      break;
+    case Unreadable::LinkLoop:
+      fs::create_symlink(path, path);
+      break;
+  }
+  return nullptr;
+}
+
+// The file a path names itself (a link is not followed), to show that the same file is kept.
+ino_t inodeOf(const std::string& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
 
 class SettingsTest : public EngineTest {
  protected:
@@ -159,6 +210,161 @@ TEST_F(SettingsTest, WithoutAGoodCopyADamagedStoreStartsEmptyAndSaysSo) {
   EXPECT_EQ(settings().dump(), "after = 1\n");
 }
 
+// A store that is there but cannot be read is never opened where that could block, says why,
+// and is read from its previous copy; the first write moves that very file aside, not over it.
+TEST_F(SettingsTest, AStoreThatCannotBeReadIsSetAsideAndItsCopyRead) {
+  struct Case {
+    const char* name;
+    Unreadable kind;
+    bool copy;
+    std::string why;
+  };
+  const std::vector<Case> cases{
+      {"directory", Unreadable::Directory, true, "not a regular file (a directory)"},
+      {"FIFO", Unreadable::Fifo, true, "not a regular file (a FIFO)"},
+      {"socket", Unreadable::Socket, true, "not a regular file (a socket)"},
+      {"device", Unreadable::Device, true, "not a regular file (a device)"},
+      {"no permission", Unreadable::NoPermission, true, "Permission denied"},
+      {"I/O error", Unreadable::IoError, true, "Input/output error"},
+      {"link to itself", Unreadable::LinkLoop, true, "Too many levels of symbolic links"},
+      {"directory, no copy", Unreadable::Directory, false, "not a regular file (a directory)"},
+  };
+  seedThree();
+  settings().setInt("Level_Index", 4);
+  const std::string previous = readBytes(storePath() + ".previous");
+  const std::string before = "BG_Sound = true\nLevel_Index = 3\nname = Playroom\n";
+  const std::string aside = storePath() + ".unreadable";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(storePath());
+    fs::remove_all(aside);
+    if (c.copy)
+      writeBytes(storePath() + ".previous", previous);
+    else
+      fs::remove(storePath() + ".previous");
+    std::unique_ptr<FifoPartner> partner = makeUnreadable(c.kind, storePath());
+    const ino_t store = inodeOf(storePath());
+    ASSERT_NE(store, 0u);
+    // Root reads past a mode of 0 unless it gives up that power.
+    WithoutFileOverride asRoot;
+    reopen();
+    if (partner) partner->release(storePath());
+    EXPECT_EQ(events("log"),
+              std::vector<std::string>{"W engine settings file unreadable: " + c.why +
+                                       (c.copy ? "; read the previous copy" : "; starting empty") +
+                                       "; the first write sets it aside as " + aside});
+    EXPECT_EQ(settings().dump(), c.copy ? before : "");
+
+    settings().setInt("after", 1);
+    EXPECT_TRUE(settings().lastWriteOk());
+    EXPECT_EQ(inodeOf(aside), store);
+    reopen();
+    EXPECT_EQ(settings().dump(),
+              c.copy ? "BG_Sound = true\nLevel_Index = 3\nafter = 1\nname = Playroom\n" : "after = 1\n");
+    EXPECT_TRUE(events("log").empty());
+    settings().erase("after");
+  }
+}
+
+// A file set aside earlier keeps its name; and where something takes the chosen name before the
+// first write, the store stays where it is and the values wait in memory for the next try.
+TEST_F(SettingsTest, SettingAsideNeverReplacesAFile) {
+  seedThree();
+  const std::string aside = storePath() + ".unreadable";
+  writeBytes(aside, "set aside earlier");
+  fs::remove(storePath());
+  makeUnreadable(Unreadable::Directory, storePath());
+  reopen();
+  EXPECT_EQ(events("log"),
+            std::vector<std::string>{"W engine settings file unreadable: not a regular file (a "
+                                     "directory); read the previous copy; the first write sets "
+                                     "it aside as " +
+                                     aside + ".2"});
+
+  writeBytes(aside + ".2", "came meanwhile");
+  clearLog();
+  settings().setInt("after", 1);
+  EXPECT_FALSE(settings().lastWriteOk());
+  EXPECT_EQ(events("log"),
+            std::vector<std::string>{"W engine cannot set the unreadable settings file aside as " + aside +
+                                     ".2: File exists"});
+  EXPECT_TRUE(fs::is_directory(storePath()));
+  EXPECT_EQ(readBytes(aside), "set aside earlier");
+  EXPECT_EQ(readBytes(aside + ".2"), "came meanwhile");
+  EXPECT_EQ(settings().getInt("after"), 1);
+
+  fs::remove(aside + ".2");
+  settings().flush();
+  EXPECT_TRUE(settings().lastWriteOk());
+  EXPECT_TRUE(fs::is_directory(aside + ".2"));
+  reopen();
+  EXPECT_EQ(settings().dump(), "BG_Sound = true\nLevel_Index = 3\nafter = 1\n");
+}
+
+// With the store not good, a copy that cannot be read is said in the same line, never hangs the
+// load, and is set aside at the first write as the store would be.
+TEST_F(SettingsTest, APreviousCopyThatCannotBeReadIsSaidAndSetAside) {
+  const std::string copy = storePath() + ".previous";
+  const std::string storeAside = storePath() + ".unreadable", copyAside = copy + ".unreadable";
+  struct Case {
+    const char* name;
+    Unreadable kind;
+    std::string store;  // "-": none, "dir": a directory
+    std::string storeSaid, copyWhy;
+  };
+  const std::vector<Case> cases{
+      {"FIFO", Unreadable::Fifo, "damaged", "damaged", "not a regular file (a FIFO)"},
+      {"FIFO, no store", Unreadable::Fifo, "-", "missing", "not a regular file (a FIFO)"},
+      {"socket", Unreadable::Socket, "damaged", "damaged", "not a regular file (a socket)"},
+      {"no permission, store unreadable too", Unreadable::NoPermission, "dir",
+       "unreadable: not a regular file (a directory)", "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(writableDir);
+    fs::create_directory(writableDir);
+    if (c.store == "dir")
+      makeUnreadable(Unreadable::Directory, storePath());
+    else if (c.store != "-")
+      writeBytes(storePath(), c.store);
+    std::unique_ptr<FifoPartner> partner = makeUnreadable(c.kind, copy);
+    const ino_t kept = inodeOf(copy);
+    WithoutFileOverride asRoot;
+    reopen();
+    if (partner) partner->release(copy);
+    EXPECT_EQ(
+        events("log"),
+        std::vector<std::string>{
+            "W engine settings file " + c.storeSaid + "; previous copy unreadable: " + c.copyWhy +
+            "; starting empty; the first write sets " +
+            (c.store == "dir" ? "them aside as " + storeAside + " and " : "the copy aside as ") + copyAside});
+    EXPECT_EQ(settings().dump(), "");
+    settings().setInt("after", 1);
+    settings().setInt("after", 2);
+    EXPECT_EQ(inodeOf(copyAside), kept);
+    EXPECT_EQ(c.store == "dir", fs::is_directory(storeAside));
+    reopen();
+    EXPECT_EQ(settings().getInt("after"), 2);
+  }
+}
+
+// The copy is written before the store at every write; when it cannot be, that is said once, and
+// the store is written all the same.
+TEST_F(SettingsTest, AFailedWriteOfThePreviousCopyIsLogged) {
+  seedThree();
+  const std::string copy = storePath() + ".previous";
+  fs::remove(copy);
+  makeUnreadable(Unreadable::Directory, copy);
+  settings().setInt("Level_Index", 5);
+  settings().setInt("Level_Index", 6);
+  EXPECT_EQ(events("log"), std::vector<std::string>{"W engine cannot write the previous settings copy " +
+                                                    copy + ": Is a directory"});
+  EXPECT_TRUE(settings().lastWriteOk());
+  reopen();
+  EXPECT_EQ(settings().getInt("Level_Index"), 6);
+  EXPECT_TRUE(events("log").empty());
+}
+
 TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileWholeAndFlushRetries) {
   seedThree();
   const std::string before = readBytes(storePath());
@@ -182,11 +388,13 @@ TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileWholeAndFlushRetries) {
 }
 
 TEST_F(SettingsTest, AReadOnlyDirectoryLeavesTheOldFileWhole) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
   seedThree();
   const std::string before = readBytes(storePath());
   ASSERT_EQ(chmod(writableDir.c_str(), 0555), 0);
-  settings().setInt("Level_Index", 9);
+  {
+    WithoutFileOverride asRoot;
+    settings().setInt("Level_Index", 9);
+  }
   chmod(writableDir.c_str(), 0755);
   EXPECT_FALSE(settings().lastWriteOk());
   EXPECT_EQ(readBytes(storePath()), before);
