@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
-#include "engine/Engine.h"
+#include "engine/Current.h"
+#include "engine/Director.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ Application::~Application() {
 }
 
 void Application::setAnimationInterval(float seconds) {
-  Engine::get().director().setAnimationInterval(seconds);
+  Current<Director>::need().setAnimationInterval(seconds);
 }
 
 Application* Application::getInstance() { return instance; }

@@ -28,7 +28,18 @@ struct EngineConfig {
   bool logToStderr = true;
 };
 
-// The one engine: every service of the layer, reachable from anywhere on the engine thread.
+// The one engine: it builds every service of the layer and makes them reachable.
+//
+// How code reaches a service, by where it lives:
+//   - Above the engine (the frame, the games, the shell, the host, tests and benchmarks):
+//     Engine::get().audio() and the like; director() and eventLog() below are its short forms.
+//   - In the engine, a service that needs another is built with it and keeps the reference
+//     (the director's scheduler, actions, event dispatcher and pool; the dispatcher's director;
+//     the texture cache's platform). Everything else there, the nodes and the application
+//     base, reaches a service through Current<T>: need() where no engine running is a fault,
+//     get() where it may be. Inside the engine only Engine itself calls Engine::get().
+//   - Everything in the engine logs through logEvent, which does nothing while no engine runs;
+//     EventLog::current() is for the log and for whoever makes a log current.
 class Engine {
  public:
   static Engine& start(const EngineConfig& config);
