@@ -103,17 +103,20 @@ std::string trimmed(const std::string& line) {
 }
 
 // A shot replaces only a regular file (not a device node, a directory or a link), and never the
-// settings store or its previous copy.
+// settings store, its previous copy or what was set aside of them.
 bool mayReplaceWithShot(const std::string& path, const std::string& writableDir) {
   namespace fs = std::filesystem;
   std::error_code error;
   fs::file_status status = fs::symlink_status(path, error);
   if (fs::exists(status) && !fs::is_regular_file(status)) return false;
+  std::error_code a, b;
+  const fs::path target = fs::weakly_canonical(path, a);
+  if (!a && target.parent_path() == fs::weakly_canonical(writableDir, b) && !b &&
+      engine::Settings::isStoreFileName(target.filename().string()))
+    return false;
+  // Another name of the store or its copy (a hard link) is refused too.
   for (const char* name : {engine::Settings::kFileName, engine::Settings::kPreviousFileName}) {
-    const fs::path store = fs::path(writableDir) / name;
-    std::error_code a, b;
-    if (fs::weakly_canonical(path, a) == fs::weakly_canonical(store, b) && !a && !b) return false;
-    if (fs::exists(status) && fs::equivalent(path, store, a)) return false;
+    if (fs::exists(status) && fs::equivalent(path, fs::path(writableDir) / name, a)) return false;
   }
   return true;
 }

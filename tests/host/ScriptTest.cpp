@@ -195,7 +195,7 @@ TEST_F(ScriptTest, ThePrintersShowTheStackTheTreeAndTheSettings) {
             }));
 }
 
-TEST_F(ScriptTest, AShotReplacesOnlyARegularFileAndNeverTheSettingsStore) {
+TEST_F(ScriptTest, AShotReplacesOnlyARegularFileAndNeverTheSettingsStoreOrWhatWasSetAsideOfIt) {
   ASSERT_TRUE(run("set Level int 3\nlaunch\nframes 1"));
   const std::string store = writableDir + "/UserDefault.store";
   std::ifstream in(store, std::ios::binary);
@@ -205,17 +205,20 @@ TEST_F(ScriptTest, AShotReplacesOnlyARegularFileAndNeverTheSettingsStore) {
   out.str("");
   ASSERT_TRUE(run("shot /dev/null\nshot " + store + "\nshot " + writableDir +
                   "/./UserDefault.store.previous\nshot " + writableDir + "/link.png\nshot " + writableDir +
-                  "/folder.png\nshot " + writableDir + "/picture.png"));
+                  "/folder.png\nshot " + writableDir + "/UserDefault.store.unreadable\nshot " + writableDir +
+                  "/picture.png"));
   EXPECT_EQ(outputLines(), (Strings{"t=0.000 shot /dev/null failed", "t=0.000 shot " + store + " failed",
                                     "t=0.000 shot " + writableDir + "/./UserDefault.store.previous failed",
                                     "t=0.000 shot " + writableDir + "/link.png failed",
                                     "t=0.000 shot " + writableDir + "/folder.png failed",
+                                    "t=0.000 shot " + writableDir + "/UserDefault.store.unreadable failed",
                                     "t=0.000 shot " + writableDir + "/picture.png ok"}));
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
   EXPECT_TRUE(std::filesystem::is_symlink(writableDir + "/link.png"));
   std::ifstream again(store, std::ios::binary);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), stored);
   EXPECT_FALSE(std::filesystem::exists(writableDir + "/UserDefault.store.previous"));
+  EXPECT_FALSE(std::filesystem::exists(writableDir + "/UserDefault.store.unreadable"));
 }
 
 TEST_F(ScriptTest, PointsAreDesignUnitsOrWithAnAtWindowUnits) {
