@@ -101,6 +101,28 @@ std::string headerCycle(const fs::path& root) {
   return cycle;
 }
 
+// The engine's files other than Engine's own that reach a service through Engine::get(), as
+// "file:line"; inside the engine a service keeps what it was built with, the rest uses Current<T>.
+std::vector<std::string> engineFilesReachingTheEngine(const fs::path& root) {
+  static const std::regex kReach(R"re(\bEngine::get\s*\()re");
+  std::vector<std::string> found;
+  if (!fs::is_directory(root / "engine")) return found;
+  for (const auto& entry : fs::recursive_directory_iterator(root / "engine")) {
+    std::string ext = entry.path().extension().string();
+    std::string stem = entry.path().stem().string();
+    if ((ext != ".h" && ext != ".cpp") || stem == "Engine") continue;
+    std::ifstream in(entry.path());
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      std::string code = line.substr(0, line.find("//"));
+      if (std::regex_search(code, kReach))
+        found.push_back(fs::relative(entry.path(), root).generic_string() + ":" + std::to_string(number));
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
 std::string joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += "\n  " + line;
@@ -130,6 +152,19 @@ TEST_F(LayersTest, TheTreeIncludesOnlyDownwardAndHasNoHeaderCycle) {
   EXPECT_TRUE(wrong.empty()) << "includes that run upward or sideways:" << joined(wrong);
   std::string cycle = headerCycle(PLAYROOM_SOURCE_DIR);
   EXPECT_EQ(cycle, "") << "headers that include one another";
+  std::vector<std::string> reaching = engineFilesReachingTheEngine(PLAYROOM_SOURCE_DIR);
+  EXPECT_TRUE(reaching.empty()) << "engine files that reach a service through Engine::get():"
+                                << joined(reaching);
+}
+
+TEST_F(LayersTest, AnEngineFileReachingTheEngineIsFoundButNotEngineItselfOrTheLayersAbove) {
+  write("engine/Engine.cpp", "Engine& Engine::get() { return *current; }\nEngine::get().audio();\n");
+  write("engine/Label.cpp", "#include \"engine/Label.h\"\n\nvoid f() { Engine::get().log(); }\n");
+  write("engine/Sprite.h", "// Engine::get() is not used here\nint x = Engine::get ().y;\n");
+  write("engine/Node.cpp", "Current<Director>::need();\n");
+  write("frame/Praise.cpp", "Engine::get().audio();\n");
+  EXPECT_EQ(engineFilesReachingTheEngine(root_),
+            (std::vector<std::string>{"engine/Label.cpp:3", "engine/Sprite.h:2"}));
 }
 
 TEST_F(LayersTest, UpwardAndSidewaysIncludesAreFound) {
