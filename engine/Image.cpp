@@ -34,16 +34,8 @@ bool decode(FILE* file, png_uint_32* width, png_uint_32* height, std::vector<uin
     return false;
   }
   if (setjmp(png_jmpbuf(png))) {
-    // A file cut after a whole header still has its size: the width is set only once the
-    // header has checked out.
-    bool sized = !rgba && png_get_image_width(png, info) > 0 && png_get_image_width(png, info) <= kMaxSide &&
-                 png_get_image_height(png, info) <= kMaxSide;
-    if (sized) {
-      *width = png_get_image_width(png, info);
-      *height = png_get_image_height(png, info);
-    }
     png_destroy_read_struct(&png, &info, nullptr);
-    return sized;
+    return false;
   }
   png_init_io(png, file);
   png_set_sig_bytes(png, sizeof signature);
@@ -51,46 +43,33 @@ bool decode(FILE* file, png_uint_32* width, png_uint_32* height, std::vector<uin
   png_read_info(png, info);
   *width = png_get_image_width(png, info);
   *height = png_get_image_height(png, info);
-  // The header alone can claim any size; a picture larger than we would ever decode is refused
-  // here too, or a size-only read would make a huge node of it.
   if (*width == 0 || *height == 0 || *width > kMaxSide || *height > kMaxSide) {
     png_destroy_read_struct(&png, &info, nullptr);
     return false;
   }
 
-  if (rgba) {
-    // Everything to 8-bit RGBA: palette and gray expanded, 16 bits cut, alpha added.
-    int color = png_get_color_type(png, info);
-    int bits = png_get_bit_depth(png, info);
-    bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
-    if (color == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
-    if (color == PNG_COLOR_TYPE_GRAY && bits < 8) png_set_expand_gray_1_2_4_to_8(png);
-    if (transparency) png_set_tRNS_to_alpha(png);
-    if (bits == 16) png_set_strip_16(png);
-    if (color == PNG_COLOR_TYPE_GRAY || color == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-    if (!(color & PNG_COLOR_MASK_ALPHA) && !transparency) png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != size_t(*width) * 4) png_error(png, "unexpected row layout");
+  // Everything to 8-bit RGBA: palette and gray expanded, 16 bits cut, alpha added.
+  int color = png_get_color_type(png, info);
+  int bits = png_get_bit_depth(png, info);
+  bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+  if (color == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  if (color == PNG_COLOR_TYPE_GRAY && bits < 8) png_set_expand_gray_1_2_4_to_8(png);
+  if (transparency) png_set_tRNS_to_alpha(png);
+  if (bits == 16) png_set_strip_16(png);
+  if (color == PNG_COLOR_TYPE_GRAY || color == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+  if (!(color & PNG_COLOR_MASK_ALPHA) && !transparency) png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != size_t(*width) * 4) png_error(png, "unexpected row layout");
 
-    rgba->assign(size_t(*width) * *height * 4, 0);
-    rows->resize(*height);
-    for (png_uint_32 y = 0; y < *height; ++y) (*rows)[y] = rgba->data() + size_t(y) * *width * 4;
-    png_read_image(png, rows->data());
-    png_read_end(png, nullptr);
-  }
+  rgba->assign(size_t(*width) * *height * 4, 0);
+  rows->resize(*height);
+  for (png_uint_32 y = 0; y < *height; ++y) (*rows)[y] = rgba->data() + size_t(y) * *width * 4;
+  png_read_image(png, rows->data());
+  // Through to the end chunk: a file cut after its last row is refused as well.
+  png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   return true;
-}
-
-bool decodeFile(const std::string& path, png_uint_32* width, png_uint_32* height,
-                std::vector<uint8_t>* rgba) {
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  std::vector<png_bytep> rows;
-  bool ok = decode(file, width, height, rgba, &rows);
-  std::fclose(file);
-  return ok;
 }
 
 void appendBytes(png_structp png, png_bytep data, png_size_t length) {
@@ -122,17 +101,15 @@ bool encode(int width, int height, png_bytep* rows, std::string* out) {
 
 }  // namespace
 
-bool readSize(const std::string& path, Size* size) {
-  png_uint_32 width = 0, height = 0;
-  if (!decodeFile(path, &width, &height, nullptr)) return false;
-  *size = Size(static_cast<float>(width), static_cast<float>(height));
-  return true;
-}
-
 bool read(const std::string& path, int* width, int* height, std::vector<uint8_t>* rgba) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
   png_uint_32 w = 0, h = 0;
   std::vector<uint8_t> pixels;
-  if (!decodeFile(path, &w, &h, &pixels)) return false;
+  std::vector<png_bytep> rows;
+  bool ok = decode(file, &w, &h, &pixels, &rows);
+  std::fclose(file);
+  if (!ok) return false;
   *width = static_cast<int>(w);
   *height = static_cast<int>(h);
   *rgba = std::move(pixels);

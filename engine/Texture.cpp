@@ -6,33 +6,29 @@
 
 namespace engine {
 
-Texture::Texture(std::string file, std::string path, Size size, bool found)
-    : file_(std::move(file)), path_(std::move(path)), size_(size), found_(found) {}
-
-const std::vector<uint8_t>& Texture::pixels() {
-  if (!decoded_) {
-    decoded_ = true;
-    int width = 0, height = 0;
-    if (!found_ || !png::read(path_, &width, &height, &pixels_)) pixels_.clear();
-  }
-  return pixels_;
-}
+Texture::Texture(std::string file, std::string path, Size size, std::vector<uint8_t> pixels)
+    : file_(std::move(file)), path_(std::move(path)), size_(size), pixels_(std::move(pixels)) {}
 
 Texture* TextureCache::addImage(const std::string& file) {
   auto it = textures_.find(file);
   if (it != textures_.end()) return it->second.get();
 
   std::string path = platform_.findAsset(file);
+  int width = 0, height = 0;
+  std::vector<uint8_t> pixels;
   Size size;
-  bool found = !path.empty() && png::readSize(path, &size);
-  if (!found) {
+  // The size is believed only once every pixel has decoded; keeping them then costs no more
+  // than checking them would have.
+  if (!path.empty() && png::read(path, &width, &height, &pixels)) {
+    size = Size(static_cast<float>(width), static_cast<float>(height));
+  } else {
     size = fallbackSize();
     if (reportedMissing_.insert(file).second)
-      platform_.log('W', "engine", (path.empty() ? "missing image " : "not a PNG image ") + file);
+      platform_.log('W', "engine", (path.empty() ? "missing image " : "unreadable image ") + file);
     path.clear();
   }
   RefPtr<Texture>& texture = textures_[file];
-  texture = adopt(new Texture(file, path, size, found));
+  texture = adopt(new Texture(file, path, size, std::move(pixels)));
   ++loads_;
   return texture.get();
 }

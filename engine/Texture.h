@@ -12,24 +12,22 @@ namespace engine {
 
 class Platform;
 
-// An image by file name. Its size comes from the file's PNG header; pixels are decoded
-// only when something draws it.
+// An image by file name, read whole when it is loaded: a picture whose pixels do not all
+// decode is not found, so nothing is laid out at a size its header merely claims.
 class Texture : public Ref {
  public:
-  Texture(std::string file, std::string path, Size size, bool found);
+  Texture(std::string file, std::string path, Size size, std::vector<uint8_t> pixels);
   const std::string& file() const { return file_; }
   // Full path of the asset, empty when it was not found.
   const std::string& path() const { return path_; }
   const Size& size() const { return size_; }
-  bool found() const { return found_; }
-  // Straight-alpha RGBA rows, top row first; empty when missing or undecodable.
-  const std::vector<uint8_t>& pixels();
+  bool found() const { return !path_.empty(); }
+  // Straight-alpha RGBA rows, top row first; empty when missing or unreadable.
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
 
  private:
   std::string file_, path_;
   Size size_;
-  bool found_;
-  bool decoded_ = false;
   std::vector<uint8_t> pixels_;
 };
 

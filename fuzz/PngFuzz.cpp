@@ -1,5 +1,5 @@
-// A picture file as the texture cache and the renderer read it: its size from the header,
-// then its pixels; refused or read, never a crash or a huge allocation.
+// A picture file as the texture cache reads it: read whole, at a size within the limit with
+// every pixel there, or refused; never a crash or a huge allocation.
 #include <unistd.h>
 
 #include <cstddef>
@@ -30,14 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!file) return 0;
   std::fwrite(data, 1, size, file);
   std::fclose(file);
-  engine::Size claimed;
-  bool sized = engine::png::readSize(path, &claimed);
-  int width = 0, height = 0;
+  int width = -1, height = -1;
   std::vector<uint8_t> rgba;
   if (engine::png::read(path, &width, &height, &rgba)) {
-    if (!sized || claimed.width != width || claimed.height != height ||
+    if (width < 1 || height < 1 || width > 8192 || height > 8192 ||
         rgba.size() != size_t(width) * size_t(height) * 4)
       std::abort();
+  } else if (width != -1 || height != -1 || !rgba.empty()) {
+    std::abort();
   }
   return 0;
 }

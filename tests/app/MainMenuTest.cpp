@@ -138,6 +138,22 @@ TEST_F(MainMenuTest, PlayCountsOnceTheGrowingButtonCoversTheTouch) {
   EXPECT_EQ(stack(), "LevelScreen");
 }
 
+TEST_F(MainMenuTest, AnUnreadablePlayPictureGetsTheFallbackBoxNotTheWholeTitle) {
+  // A header of 8192 x 8192 and no pixels: laid out at its word, the button takes every tap.
+  addFixture("Main_Screen_play_btn.png", "picture-header-only-8192.png");
+  runRoot(MainMenu::create());
+  MainMenu* menu = title();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(count(events("log"), "W engine unreadable image Main_Screen_play_btn.png"), 1u);
+  advance(2.0);
+  clearLog();
+  tap({900, 400});
+  ASSERT_EQ(stack(), "MainMenu");
+  EXPECT_TRUE(events("effect").empty());
+  tapNode(menu->playButton);
+  EXPECT_EQ(stack(), "LevelScreen");
+}
+
 TEST_F(MainMenuTest, MoreAsksTheJavaSideEachTime) {
   MainMenu* menu = runTitle();
   advance(2.0);

@@ -1,4 +1,5 @@
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -55,13 +56,15 @@ class ImageTest : public EngineTest {
   std::string path(const std::string& file) const { return assetDir + "/" + file; }
 };
 
-TEST_F(ImageTest, SizeComesFromTheHeaderOfRealFiles) {
+TEST_F(ImageTest, SizeComesFromRealFiles) {
   const std::vector<std::pair<int, int>> sizes{{1, 1}, {3, 7}, {640, 2}, {17, 300}};
   for (auto [w, h] : sizes) {
     addImage("pic.png", w, h);
-    Size size;
-    ASSERT_TRUE(png::readSize(path("pic.png"), &size));
-    EXPECT_EQ(size, Size(w, h));
+    int rw = 0, rh = 0;
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(png::read(path("pic.png"), &rw, &rh, &rgba));
+    EXPECT_EQ(std::make_pair(rw, rh), std::make_pair(w, h));
+    EXPECT_EQ(rgba.size(), size_t(w) * h * 4);
   }
 }
 
@@ -125,43 +128,62 @@ TEST_F(ImageTest, EveryFormatDecodesToStraightRgba) {
   }
 }
 
-TEST_F(ImageTest, MissingBrokenAndForeignFilesAreRefused) {
+// The same PNG with one byte of its compressed pixels changed and the chunk's checksum made
+// right again: every chunk is whole, only the pixels do not decode.
+std::string withBrokenPixels(std::string png) {
+  size_t idat = png.find("IDAT");
+  uint32_t length = 0;
+  for (int i = 0; i < 4; ++i) length = length << 8 | uint8_t(png[idat - 4 + i]);
+  // Past the two-byte zlib header: a block type that does not exist.
+  png[idat + 4 + 2] = char(0xFF);
+  uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(png.data() + idat), 4 + length);
+  for (int i = 0; i < 4; ++i) png[idat + 4 + length + i] = char(crc >> (24 - 8 * i));
+  return png;
+}
+
+TEST_F(ImageTest, APictureIsReadWholeOrRefused) {
   addImage("good.png", 40, 30);
   const std::string good = readBytes(path("good.png"));
+  const std::string fixtures = PLAYROOM_FIXTURES;
+  for (const char* fixture :
+       {"picture-header-only-8192.png", "picture-cut-after-header.png", "picture-cut-in-data.png"})
+    writeBytes(path(fixture), readBytes(fixtures + "/" + fixture));
   writeBytes(path("text.png"), "not a picture at all");
   writeBytes(path("empty.png"), "");
   writeBytes(path("signature.png"), good.substr(0, 8));
   writeBytes(path("cut.png"), good.substr(0, 40));
-  for (const char* file : {"missing.png", "text.png", "empty.png", "signature.png"}) {
+  writeBytes(path("no-end.png"), good.substr(0, good.size() - 12));
+  writeBytes(path("broken-pixels.png"), withBrokenPixels(good));
+  writeBytes(path("header-only.png"), pngHeaderClaiming(40, 30));
+  for (const char* file : {"missing.png", "text.png", "empty.png", "signature.png", "cut.png", "no-end.png",
+                           "broken-pixels.png", "header-only.png", "picture-header-only-8192.png",
+                           "picture-cut-after-header.png", "picture-cut-in-data.png"}) {
     SCOPED_TRACE(file);
-    Size size(1, 1);
     int w = -1, h = -1;
     std::vector<uint8_t> rgba{1};
-    EXPECT_FALSE(png::readSize(path(file), &size));
     EXPECT_FALSE(png::read(path(file), &w, &h, &rgba));
-    EXPECT_EQ(size, Size(1, 1));
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(-1, -1));
+    EXPECT_EQ(rgba, std::vector<uint8_t>{1});
   }
-  // A file cut after its header still has a size, but no pixels.
-  Size size;
-  int w = 0, h = 0;
-  std::vector<uint8_t> rgba;
-  EXPECT_TRUE(png::readSize(path("cut.png"), &size));
-  EXPECT_EQ(size, Size(40, 30));
-  EXPECT_FALSE(png::read(path("cut.png"), &w, &h, &rgba));
 }
 
-TEST_F(ImageTest, AHeaderClaimingASideOverTheLimitIsRefused) {
+TEST_F(ImageTest, ASideOverTheLimitIsRefused) {
   struct Case {
-    uint32_t width, height;
+    int width, height;
     bool taken;
   };
-  for (const Case& c : {Case{100000, 100000, false}, Case{8193, 1, false}, Case{1, 8193, false},
-                        Case{0x7fffffff, 2, false}, Case{8192, 8192, true}}) {
+  for (const Case& c :
+       {Case{8192, 1, true}, Case{1, 8192, true}, Case{8193, 1, false}, Case{1, 8193, false}}) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-    writeBytes(path("claim.png"), pngHeaderClaiming(c.width, c.height));
-    Size size(1, 1);
-    EXPECT_EQ(png::readSize(path("claim.png"), &size), c.taken);
-    EXPECT_EQ(size, c.taken ? Size(float(c.width), float(c.height)) : Size(1, 1));
+    RawPng raw;
+    raw.colorType = PNG_COLOR_TYPE_GRAY;
+    raw.width = c.width, raw.height = c.height;
+    raw.samples.assign(size_t(c.width) * c.height, 9);
+    writeRaw(path("side.png"), raw);
+    int w = -1, h = -1;
+    std::vector<uint8_t> rgba;
+    EXPECT_EQ(png::read(path("side.png"), &w, &h, &rgba), c.taken);
+    EXPECT_EQ(std::make_pair(w, h), c.taken ? std::make_pair(c.width, c.height) : std::make_pair(-1, -1));
   }
 }
 
@@ -183,9 +205,10 @@ TEST_F(ImageTest, AFailedWriteLeavesTheEarlierFileWhole) {
   EXPECT_EQ(readBytes(path("keep.png")), before);
   EXPECT_EQ(filesIn(assetDir), std::set<std::string>{"keep.png"});
   EXPECT_TRUE(png::write(path("keep.png"), 64, 64, noise));
-  Size size;
-  EXPECT_TRUE(png::readSize(path("keep.png"), &size));
-  EXPECT_EQ(size, Size(64, 64));
+  int w = 0, h = 0;
+  std::vector<uint8_t> back;
+  EXPECT_TRUE(png::read(path("keep.png"), &w, &h, &back));
+  EXPECT_EQ(back, noise);
 }
 
 }  // namespace

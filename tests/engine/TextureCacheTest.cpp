@@ -27,16 +27,22 @@ TEST_F(TextureCacheTest, SizeComesFromTheFileAndTexturesAreCachedByName) {
   EXPECT_TRUE(events("log").empty());
 }
 
-TEST_F(TextureCacheTest, MissingAndForeignFilesGetTheFallbackAndOneLogLineEach) {
+TEST_F(TextureCacheTest, MissingAndUnreadableFilesGetTheFallbackAndOneLogLineEach) {
   addAsset("notes.png", "this is text");
-  // A header claiming 100000 x 100000: taken at its word, it would be a giant invisible button.
+  // Headers claiming 100000 x 100000 or 8192 x 8192 with no pixels after them: taken at their
+  // word, they would be giant invisible buttons.
   addAsset("giant.png", pngHeaderClaiming(100000, 100000));
+  addFixture("header-only.png", "picture-header-only-8192.png");
+  addFixture("cut-after-header.png", "picture-cut-after-header.png");
+  addFixture("cut-in-data.png", "picture-cut-in-data.png");
+  const std::vector<std::string> unreadable{"notes.png", "giant.png", "header-only.png",
+                                            "cut-after-header.png", "cut-in-data.png"};
   for (int pass = 0; pass < 2; ++pass) {
-    Texture* missing = cache().addImage("Missing.png");
-    Texture* foreign = cache().addImage("notes.png");
-    Texture* giant = cache().addImage("giant.png");
+    std::vector<Texture*> refused{cache().addImage("Missing.png")};
+    for (const std::string& file : unreadable) refused.push_back(cache().addImage(file));
     cache().addImage("Missing.png");
-    for (Texture* t : {missing, foreign, giant}) {
+    for (Texture* t : refused) {
+      SCOPED_TRACE(t->file());
       EXPECT_FALSE(t->found());
       EXPECT_EQ(t->size(), TextureCache::fallbackSize());
       EXPECT_EQ(t->path(), "");
@@ -45,12 +51,15 @@ TEST_F(TextureCacheTest, MissingAndForeignFilesGetTheFallbackAndOneLogLineEach) 
     // Purging and loading again does not repeat the line.
     cache().removeAllTextures();
   }
-  EXPECT_EQ(events("log"), (std::vector<std::string>{"W engine missing image Missing.png",
-                                                     "W engine not a PNG image notes.png",
-                                                     "W engine not a PNG image giant.png"}));
+  std::vector<std::string> expected{"W engine missing image Missing.png"};
+  for (const std::string& file : unreadable) expected.push_back("W engine unreadable image " + file);
+  EXPECT_EQ(events("log"), expected);
   Sprite* s = Sprite::create("Missing.png");
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->getContentSize(), TextureCache::fallbackSize());
+  Sprite* cut = Sprite::create("cut-in-data.png");
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(cut->getContentSize(), TextureCache::fallbackSize());
 }
 
 TEST_F(TextureCacheTest, PurgeDropsTheCacheButLiveSpritesKeepTheirTextures) {

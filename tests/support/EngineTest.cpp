@@ -93,6 +93,12 @@ void EngineTest::addAsset(const std::string& file, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+void EngineTest::addFixture(const std::string& file, const std::string& fixture) {
+  std::ifstream in(fs::path(PLAYROOM_FIXTURES) / fixture, std::ios::binary);
+  ASSERT_TRUE(in) << fixture;
+  addAsset(file, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
 void EngineTest::addParticleLists(std::initializer_list<const char*> files) {
   for (const char* file : files)
     addAsset(file,

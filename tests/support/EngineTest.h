@@ -27,6 +27,8 @@ class EngineTest : public ::testing::Test {
   void addImage(const std::string& file, int width, int height, engine::Color4B fill = {255, 255, 255, 255});
   // A file with these bytes in the asset directory (property lists, fonts, broken files).
   void addAsset(const std::string& file, const std::string& bytes);
+  // A damaged input from the repository's test fixtures, under this name in the asset directory.
+  void addFixture(const std::string& file, const std::string& fixture);
   // A small particle list, 30 particles for half a second, under each of these names.
   void addParticleLists(std::initializer_list<const char*> files);
 
