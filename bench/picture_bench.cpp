@@ -46,12 +46,10 @@ std::vector<Picture> chooserPictures() {
 }
 
 std::vector<Picture> memoryPictures() {
-  std::vector<Picture> p{{"BG_Playarea.png", 1136, 640, true},
-                         {"Main_Screen_tabler.png", 1136, 640, false},
-                         {"Level_Screennext_button.png", 80, 80, false},
-                         {"MemoryGame_Big_Box.png", 920, 660, false},
-                         {"MemoryGame_BoxWhite.png", 208, 216, false},
-                         {"MemoryGame_Questionmark.png", 180, 180, false}};
+  std::vector<Picture> p{
+      {"BG_Playarea.png", 1136, 640, true},           {"Main_Screen_tabler.png", 1136, 640, false},
+      {"Level_Screennext_button.png", 80, 80, false}, {"MemoryGame_Big_Box.png", 920, 660, false},
+      {"MemoryGame_BoxWhite.png", 208, 216, false},   {"MemoryGame_Questionmark.png", 180, 180, false}};
   for (int t = 1; t <= 3; ++t) {
     p.push_back({memory::themeOf(t).card, 208, 216, false});
     p.push_back({memory::themeOf(t).cover, 180, 180, false});
@@ -73,7 +71,8 @@ std::vector<uint8_t> paintedTexels(const Picture& p) {
       double edge = 1 - 4 * (u * u + v * v);
       uint8_t a = p.opaque ? 255 : static_cast<uint8_t>(std::clamp(edge * 6, 0.0, 1.0) * 255);
       auto shade = [&](int base, int dx, int dy) {
-        return static_cast<uint8_t>(std::clamp(base + dx * x / p.width + dy * y / p.height + int(grain & 3), 0, 255));
+        return static_cast<uint8_t>(
+            std::clamp(base + dx * x / p.width + dy * y / p.height + int(grain & 3), 0, 255));
       };
       rgba.insert(rgba.end(), {shade(200, -80, 30), shade(120, 60, 60), shade(60, 20, -40), a});
     }
@@ -82,7 +81,8 @@ std::vector<uint8_t> paintedTexels(const Picture& p) {
 }
 
 void writePictures(const BenchEngine& bench, const std::vector<Picture>& pictures) {
-  for (const Picture& p : pictures) png::write(bench.dir() + "/" + p.file, p.width, p.height, paintedTexels(p));
+  for (const Picture& p : pictures)
+    png::write(bench.dir() + "/" + p.file, p.width, p.height, paintedTexels(p));
 }
 
 void collectTextures(const Node* node, std::set<const Texture*>* textures) {
