@@ -63,6 +63,17 @@ configure_build() {
     die "cmake could not configure $dir"
 }
 
+# build_host: builds the desktop host in build/ (Debug) and prints its path; the build speaks up
+# only when it fails, so a caller's standard output stays the host's own.
+build_host() {
+  local build=$PLAYROOM_ROOT/build out
+  if ! out=$(configure_build "$build" Debug 2>&1 && cmake --build "$build" -j "$(nproc)" --target playroom_host 2>&1); then
+    printf '%s\n' "$out" >&2
+    die "the host did not build in $build"
+  fi
+  echo "$build/host/playroom"
+}
+
 # The style file is written for clang-format 14; prefer that binary by name.
 find_clang_format() {
   command -v clang-format-14 || command -v clang-format ||

@@ -144,10 +144,9 @@ std::string withBrokenPixels(std::string png) {
 TEST_F(ImageTest, APictureIsReadWholeOrRefused) {
   addImage("good.png", 40, 30);
   const std::string good = readBytes(path("good.png"));
-  const std::string fixtures = PLAYROOM_FIXTURES;
   for (const char* fixture :
        {"picture-header-only-8192.png", "picture-cut-after-header.png", "picture-cut-in-data.png"})
-    writeBytes(path(fixture), readBytes(fixtures + "/" + fixture));
+    addFixture(fixture, fixture);
   writeBytes(path("text.png"), "not a picture at all");
   writeBytes(path("empty.png"), "");
   writeBytes(path("signature.png"), good.substr(0, 8));
