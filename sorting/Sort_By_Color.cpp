@@ -323,8 +323,9 @@ void Sort_By_Color::Completed_Call() {
 
 void Sort_By_Color::Completed_Call_1() {
   Settings& settings = Engine::get().settings();
-  // A count this game could not have written (below 0, or with no next) counts again from 0.
-  settings.setInt("playCount", storedIndex("playCount", std::numeric_limits<int>::max()) + 1);
+  // A count with no next counts again from 0.
+  int count = settings.getInt("playCount");
+  settings.setInt("playCount", count == std::numeric_limits<int>::max() ? 1 : count + 1);
   scheduleOnce([this](float) { Close_Gift(); }, 0.8f, "Close_Gift");
 }
 

@@ -133,11 +133,13 @@ TEST_F(Sort_By_ColorTest, FourRoundsShowEveryVariantOnceAndHandOverToTheShapeGam
   EXPECT_EQ(events("scene").back(), "replace Shape_Screen [Shape_Screen]");
 }
 
-TEST_F(Sort_By_ColorTest, APlayCountThisGameCouldNotHaveWrittenCountsAgainFromNothing) {
+// The end stores the count read plus one, below 0 too; only a count with no next starts again.
+TEST_F(Sort_By_ColorTest, TheEndStoresThePlayCountPlusOneAndTheTopCountsAgainFromNothing) {
   struct Case {
     int stored, after;
   };
-  const Case cases[] = {{0, 1}, {41, 42}, {INT_MAX - 1, INT_MAX}, {INT_MAX, 1}, {INT_MIN, 1}, {-1, 1}};
+  const Case cases[] = {{INT_MIN, INT_MIN + 1}, {-1, 0},     {0, 1}, {41, 42},
+                        {INT_MAX - 1, INT_MAX}, {INT_MAX, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "playCount " << c.stored);
     restartClean();
