@@ -111,15 +111,38 @@ std::string display(char type, const std::string& text) {
   return g;
 }
 
-// Where an unreadable store is set aside: the first of these names that nothing holds yet.
+// The names an unreadable store may be set aside as, beside it: ".unreadable", then ".unreadable.2"
+// and on.
+constexpr int kAsideNames = 1000;
+std::string asideName(const std::string& path, int n) {
+  return path + ".unreadable" + (n == 1 ? "" : "." + std::to_string(n));
+}
+
+bool nothingAt(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+// The name the load expects the first write to take: the first that nothing holds yet.
 std::string freeAsideName(const std::string& path) {
-  std::string base = path + ".unreadable";
-  for (int n = 1; n < 1000; ++n) {
-    std::string name = n == 1 ? base : base + "." + std::to_string(n);
+  for (int n = 1; n < kAsideNames; ++n)
+    if (nothingAt(asideName(path, n))) return asideName(path, n);
+  return asideName(path, 1);
+}
+
+// Sets a file aside under the first of its names that is free at the moment of the rename;
+// nothing is ever replaced. *to is where it went, or the name that was refused.
+bool setAside(const std::string& from, std::string* to, std::string* error) {
+  for (int n = 1; n < kAsideNames; ++n) {
+    *to = asideName(from, n);
+    if (renameWithoutReplacing(from, *to, error)) return true;
+    // Only a name something holds now is passed over; any other failure is the answer.
     struct stat st {};
-    if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT) return name;
+    if (::lstat(to->c_str(), &st) != 0) return false;
   }
-  return base;
+  *to = asideName(from, 1);
+  *error = std::strerror(EEXIST);
+  return false;
 }
 
 }  // namespace
@@ -244,13 +267,15 @@ void Settings::load() {
   if (copy == FileRead::Unreadable) line += "; previous copy unreadable: " + previousWhy;
   line += fromPrevious ? "; read the previous copy" : "; starting empty";
   // What cannot be read may still hold the user's values: the first write keeps it.
-  if (store == FileRead::Unreadable) asides_.push_back({path_, freeAsideName(path_)});
-  if (copy == FileRead::Unreadable) asides_.push_back({previousPath_, freeAsideName(previousPath_)});
+  // The names are taken at the write, so the line can only give the names free now.
+  if (store == FileRead::Unreadable) asides_.push_back(path_);
+  if (copy == FileRead::Unreadable) asides_.push_back(previousPath_);
   if (asides_.size() == 2)
-    line += "; the first write sets them aside as " + asides_[0].to + " and " + asides_[1].to;
+    line += "; the first write sets them aside as " + freeAsideName(path_) + " and " +
+            freeAsideName(previousPath_) + " or the next free names";
   else if (!asides_.empty())
     line += std::string("; the first write sets ") + (store == FileRead::Unreadable ? "it" : "the copy") +
-            " aside as " + asides_[0].to;
+            " aside as " + freeAsideName(asides_[0]) + " or the next free name";
   if (warn_) warn_(line);
   if (!fromPrevious) return;
   values_ = std::move(read);
@@ -277,17 +302,18 @@ void Settings::save() {
   std::string body = format(values_);
   std::string error;
   while (!asides_.empty()) {
-    const Aside& aside = asides_.front();
-    struct stat st {};
-    bool gone = ::lstat(aside.from.c_str(), &st) != 0 && errno == ENOENT;
-    if (!gone && !renameWithoutReplacing(aside.from, aside.to, &error)) {
-      // Nothing is replaced: the values stay in memory, and a flush tries again.
-      if (lastWriteOk_ && warn_)
-        warn_(std::string("cannot set the unreadable ") +
-              (aside.from == path_ ? "settings file" : "previous settings copy") + " aside as " + aside.to +
-              ": " + error);
-      lastWriteOk_ = false;
-      return;
+    const std::string& from = asides_.front();
+    const std::string what = from == path_ ? "settings file" : "previous settings copy";
+    std::string to;
+    if (!nothingAt(from)) {
+      if (!setAside(from, &to, &error)) {
+        // Nothing is replaced: the values stay in memory, and a flush tries again.
+        if (lastWriteOk_ && warn_)
+          warn_("cannot set the unreadable " + what + " aside as " + to + ": " + error);
+        lastWriteOk_ = false;
+        return;
+      }
+      if (warn_) warn_("set the unreadable " + what + " aside as " + to);
     }
     asides_.erase(asides_.begin());
   }

@@ -13,8 +13,8 @@ namespace engine {
 // before the last write: a truncated or garbled store is read from that copy, and with
 // no good copy either it reads as empty. Either is said in one warning. A store that exists
 // but cannot be read (not a regular file, no permission, an I/O error) is never replaced:
-// the first write sets it aside under a name the warning gives; so too a previous copy that
-// could not be read when the store needed it.
+// the first write sets it aside under the first name beside it that is free then, and says
+// where; so too a previous copy that could not be read when the store needed it.
 class Settings {
  public:
   // The store's files in the writable directory: the store and its previous good copy.
@@ -73,11 +73,8 @@ class Settings {
   std::string lastGood_;
   bool lastWriteOk_ = true;
   bool lastCopyWriteOk_ = true;
-  // Files that could not be read, and where the next write moves them first.
-  struct Aside {
-    std::string from, to;
-  };
-  std::vector<Aside> asides_;
+  // Files that could not be read, which the next write moves aside first.
+  std::vector<std::string> asides_;
 };
 
 }  // namespace engine

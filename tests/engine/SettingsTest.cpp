@@ -249,10 +249,10 @@ TEST_F(SettingsTest, AStoreThatCannotBeReadIsSetAsideAndItsCopyRead) {
     WithoutFileOverride asRoot;
     reopen();
     if (partner) partner->release(storePath());
-    EXPECT_EQ(events("log"),
-              std::vector<std::string>{"W engine settings file unreadable: " + c.why +
-                                       (c.copy ? "; read the previous copy" : "; starting empty") +
-                                       "; the first write sets it aside as " + aside});
+    EXPECT_EQ(events("log"), std::vector<std::string>{
+                                 "W engine settings file unreadable: " + c.why +
+                                 (c.copy ? "; read the previous copy" : "; starting empty") +
+                                 "; the first write sets it aside as " + aside + " or the next free name"});
     EXPECT_EQ(settings().dump(), c.copy ? before : "");
 
     settings().setInt("after", 1);
@@ -266,37 +266,79 @@ TEST_F(SettingsTest, AStoreThatCannotBeReadIsSetAsideAndItsCopyRead) {
   }
 }
 
-// A file set aside earlier keeps its name; and where something takes the chosen name before the
-// first write, the store stays where it is and the values wait in memory for the next try.
-TEST_F(SettingsTest, SettingAsideNeverReplacesAFile) {
+// A file set aside earlier keeps its name, and so does one that takes the next free name between
+// the load and the first write: the write sets the store or its copy aside under the name free
+// then, says where, and the values reach the disk.
+TEST_F(SettingsTest, SettingAsideNeverReplacesAFileAndTakesTheNameFreeAtTheWrite) {
+  const std::string copy = storePath() + ".previous";
+  struct Case {
+    const char* name;
+    std::string unreadable, storeSaid, copySaid, what;
+  };
+  const std::vector<Case> cases{
+      {"store", storePath(), "unreadable: not a regular file (a directory)", "; read the previous copy",
+       "settings file"},
+      {"copy", copy, "damaged",
+       "; previous copy unreadable: not a regular file (a directory); starting empty",
+       "previous settings copy"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(writableDir);
+    fs::create_directory(writableDir);
+    reopen();
+    seedThree();
+    const std::string aside = c.unreadable + ".unreadable";
+    writeBytes(aside, "set aside earlier");
+    if (c.unreadable == copy) writeBytes(storePath(), "damaged");
+    fs::remove(c.unreadable);
+    makeUnreadable(Unreadable::Directory, c.unreadable);
+    reopen();
+    EXPECT_EQ(events("log"), std::vector<std::string>{"W engine settings file " + c.storeSaid + c.copySaid +
+                                                      "; the first write sets " +
+                                                      (c.unreadable == copy ? "the copy" : "it") +
+                                                      " aside as " + aside + ".2 or the next free name"});
+
+    writeBytes(aside + ".2", "came meanwhile");
+    clearLog();
+    settings().setInt("after", 1);
+    EXPECT_TRUE(settings().lastWriteOk());
+    EXPECT_EQ(events("log"), std::vector<std::string>{"W engine set the unreadable " + c.what + " aside as " +
+                                                      aside + ".3"});
+    EXPECT_EQ(readBytes(aside), "set aside earlier");
+    EXPECT_EQ(readBytes(aside + ".2"), "came meanwhile");
+    EXPECT_EQ(readBytes(aside + ".3/inside"), "kept");
+    reopen();
+    EXPECT_TRUE(events("log").empty());
+    EXPECT_EQ(settings().getInt("after"), 1);
+    EXPECT_EQ(settings().has("Level_Index"), c.unreadable == storePath());
+  }
+}
+
+// Where the store cannot be set aside at all, it stays where it is, and the values wait in
+// memory for the next try.
+TEST_F(SettingsTest, AStoreThatCannotBeSetAsideKeepsTheValuesForTheNextTry) {
   seedThree();
-  const std::string aside = storePath() + ".unreadable";
-  writeBytes(aside, "set aside earlier");
   fs::remove(storePath());
   makeUnreadable(Unreadable::Directory, storePath());
   reopen();
-  EXPECT_EQ(events("log"),
-            std::vector<std::string>{"W engine settings file unreadable: not a regular file (a "
-                                     "directory); read the previous copy; the first write sets "
-                                     "it aside as " +
-                                     aside + ".2"});
-
-  writeBytes(aside + ".2", "came meanwhile");
   clearLog();
-  settings().setInt("after", 1);
+  ASSERT_EQ(chmod(writableDir.c_str(), 0555), 0);
+  {
+    WithoutFileOverride asRoot;
+    settings().setInt("after", 1);
+  }
+  chmod(writableDir.c_str(), 0755);
   EXPECT_FALSE(settings().lastWriteOk());
   EXPECT_EQ(events("log"),
-            std::vector<std::string>{"W engine cannot set the unreadable settings file aside as " + aside +
-                                     ".2: File exists"});
+            std::vector<std::string>{"W engine cannot set the unreadable settings file aside as " +
+                                     storePath() + ".unreadable: Permission denied"});
   EXPECT_TRUE(fs::is_directory(storePath()));
-  EXPECT_EQ(readBytes(aside), "set aside earlier");
-  EXPECT_EQ(readBytes(aside + ".2"), "came meanwhile");
   EXPECT_EQ(settings().getInt("after"), 1);
 
-  fs::remove(aside + ".2");
   settings().flush();
   EXPECT_TRUE(settings().lastWriteOk());
-  EXPECT_TRUE(fs::is_directory(aside + ".2"));
+  EXPECT_TRUE(fs::is_directory(storePath() + ".unreadable"));
   reopen();
   EXPECT_EQ(settings().dump(), "BG_Sound = true\nLevel_Index = 3\nafter = 1\n");
 }
@@ -332,12 +374,13 @@ TEST_F(SettingsTest, APreviousCopyThatCannotBeReadIsSaidAndSetAside) {
     WithoutFileOverride asRoot;
     reopen();
     if (partner) partner->release(copy);
-    EXPECT_EQ(
-        events("log"),
-        std::vector<std::string>{
-            "W engine settings file " + c.storeSaid + "; previous copy unreadable: " + c.copyWhy +
-            "; starting empty; the first write sets " +
-            (c.store == "dir" ? "them aside as " + storeAside + " and " : "the copy aside as ") + copyAside});
+    EXPECT_EQ(events("log"),
+              std::vector<std::string>{
+                  "W engine settings file " + c.storeSaid + "; previous copy unreadable: " + c.copyWhy +
+                  "; starting empty; the first write sets " +
+                  (c.store == "dir"
+                       ? "them aside as " + storeAside + " and " + copyAside + " or the next free names"
+                       : "the copy aside as " + copyAside + " or the next free name")});
     EXPECT_EQ(settings().dump(), "");
     settings().setInt("after", 1);
     settings().setInt("after", 2);
