@@ -6,13 +6,13 @@
 namespace host {
 
 const char* const kUsage =
-    "usage: playroom [--window WxH] [--assets DIR]... [--data DIR] [--script FILE] [--seed N] [--help]\n"
+    "usage: playroom [--window WxH] [--assets DIR]... [--data DIR] [--script FILE] [--seed N] [-h|--help]\n"
     "  --window WxH   window size in pixels (default 1136x640)\n"
     "  --assets DIR   a directory of the app's pictures, sounds and fonts (repeatable)\n"
     "  --data DIR     the writable directory (default: a fresh temporary one)\n"
     "  --script FILE  the script of inputs (default: standard input)\n"
     "  --seed N       seeds both random sources, for a replayable run\n"
-    "  --help         prints this and leaves\n";
+    "  -h, --help     prints this and leaves\n";
 
 namespace {
 
@@ -45,7 +45,7 @@ bool parseWindow(const std::string& text, engine::Size* size) {
 bool parseOptions(const std::vector<std::string>& args, Options* options, std::string* error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
-    if (name == "--help") {
+    if (name == "--help" || name == "-h") {
       options->help = true;
       continue;
     }

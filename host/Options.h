@@ -18,7 +18,7 @@ struct Options {
   std::string scriptFile;
   bool seeded = false;
   uint32_t seed = 0;
-  // --help: print the usage and leave.
+  // -h or --help: print the usage and leave.
   bool help = false;
 };
 

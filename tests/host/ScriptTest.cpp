@@ -318,9 +318,11 @@ TEST(OptionsTest, ReadsEveryOptionAndRejectsWhatItDoesNotKnow) {
   ASSERT_TRUE(host::parseOptions({"--window", "8192x8192"}, &largest, &error));
   EXPECT_EQ(largest.window, engine::Size(8192, 8192));
 
-  host::Options help;
-  ASSERT_TRUE(host::parseOptions({"--seed", "3", "--help"}, &help, &error));
-  EXPECT_TRUE(help.help);
+  for (const char* asked : {"--help", "-h"}) {
+    host::Options help;
+    ASSERT_TRUE(host::parseOptions({"--seed", "3", asked}, &help, &error)) << asked;
+    EXPECT_TRUE(help.help) << asked;
+  }
 
   const std::vector<Strings> bad = {
       {"--windows", "1x1"},   {"--window", "800"},           {"--window", "0x600"},
