@@ -4,11 +4,14 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
+#include "engine/AtomicFile.h"
 #include "engine/Engine.h"
 #include "host/Glue.h"
 #include "host/JavaHost.h"
@@ -27,17 +30,18 @@ std::string hostJar() {
   return PLAYROOM_HOST_JAR;
 }
 
-bool readScript(const std::string& file, std::string* text) {
-  std::ostringstream all;
+// False, with the reason in *why, for a file that is not a readable regular file: a FIFO
+// is not waited on. Standard input is read whole, however it is given.
+bool readScript(const std::string& file, std::string* text, std::string* why) {
   if (file.empty()) {
+    std::ostringstream all;
     all << std::cin.rdbuf();
-  } else {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    all << in.rdbuf();
+    *text = all.str();
+    return true;
   }
-  *text = all.str();
-  return true;
+  engine::FileRead read = engine::readRegularFile(file, std::numeric_limits<size_t>::max(), text, why);
+  if (read == engine::FileRead::Missing) *why = std::strerror(ENOENT);
+  return read == engine::FileRead::Read;
 }
 
 }  // namespace
@@ -53,9 +57,9 @@ int main(int argc, char** argv) {
     std::cout << host::kUsage;
     return 0;
   }
-  std::string text;
-  if (!readScript(options.scriptFile, &text)) {
-    std::cerr << "playroom: cannot read " << options.scriptFile << "\n";
+  std::string text, why;
+  if (!readScript(options.scriptFile, &text, &why)) {
+    std::cerr << "playroom: cannot read " << options.scriptFile << ": " << why << "\n";
     return 2;
   }
   // The whole script is checked first, so a bad line stops the run before anything happens.
