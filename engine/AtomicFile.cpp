@@ -30,21 +30,22 @@ std::string directoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string notRegular(mode_t mode) {
-  const char* kind = S_ISDIR(mode)                    ? " (a directory)"
-                     : S_ISFIFO(mode)                 ? " (a FIFO)"
-                     : S_ISSOCK(mode)                 ? " (a socket)"
-                     : S_ISCHR(mode) || S_ISBLK(mode) ? " (a device)"
-                                                      : "";
-  return std::string("not a regular file") + kind;
-}
-
 FileRead unreadable(std::string* why, const std::string& text) {
   if (why) *why = text;
   return FileRead::Unreadable;
 }
 
 }  // namespace
+
+std::string notRegularFile(mode_t mode) {
+  const char* kind = S_ISDIR(mode)                    ? " (a directory)"
+                     : S_ISLNK(mode)                  ? " (a link)"
+                     : S_ISFIFO(mode)                 ? " (a FIFO)"
+                     : S_ISSOCK(mode)                 ? " (a socket)"
+                     : S_ISCHR(mode) || S_ISBLK(mode) ? " (a device)"
+                                                      : "";
+  return std::string("not a regular file") + kind;
+}
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
   // Beside the target but named apart from it, so that any name the target may have
@@ -78,7 +79,7 @@ FileRead readRegularFile(const std::string& path, size_t maxBytes, std::string* 
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0)
     return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : unreadable(why, std::strerror(errno));
-  if (!S_ISREG(st.st_mode)) return unreadable(why, notRegular(st.st_mode));
+  if (!S_ISREG(st.st_mode)) return unreadable(why, notRegularFile(st.st_mode));
   // Non-blocking and checked again, in case something else took the file's place meanwhile.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? FileRead::Missing : unreadable(why, std::strerror(errno));
@@ -86,7 +87,7 @@ FileRead readRegularFile(const std::string& path, size_t maxBytes, std::string* 
   if (::fstat(fd, &st) != 0) {
     result = unreadable(why, std::strerror(errno));
   } else if (!S_ISREG(st.st_mode)) {
-    result = unreadable(why, notRegular(st.st_mode));
+    result = unreadable(why, notRegularFile(st.st_mode));
   } else {
     char chunk[1 << 16];
     for (;;) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 
@@ -16,6 +18,10 @@ enum class FileRead { Read, Missing, Unreadable, TooLarge };
 // *why (if given) then says why. A path with nothing behind it (a dangling link too) is Missing.
 FileRead readRegularFile(const std::string& path, size_t maxBytes, std::string* bytes,
                          std::string* why = nullptr);
+
+// "not a regular file", with the kind of file the mode is when it is one the reader knows:
+// " (a directory)", " (a link)"...
+std::string notRegularFile(mode_t mode);
 
 // Renames a file of any kind to a name that must not exist yet: an existing file there is
 // never replaced. On failure *error (if given) says why.

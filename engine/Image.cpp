@@ -116,14 +116,21 @@ bool read(const std::string& path, int* width, int* height, std::vector<uint8_t>
   return true;
 }
 
-bool write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
-  if (width <= 0 || height <= 0 || png_uint_32(width) > kMaxSide || png_uint_32(height) > kMaxSide ||
-      rgba.size() != size_t(width) * height * 4)
+bool write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba,
+           std::string* why) {
+  auto fail = [why](const char* reason) {
+    if (why) *why = reason;
     return false;
+  };
+  if (width <= 0 || height <= 0) return fail("the picture is empty");
+  if (png_uint_32(width) > kMaxSide || png_uint_32(height) > kMaxSide)
+    return fail("the picture is too large");
+  if (rgba.size() != size_t(width) * height * 4) return fail("the pixels do not fill the picture");
   std::vector<png_bytep> rows(height);
   for (int y = 0; y < height; ++y) rows[y] = const_cast<png_bytep>(rgba.data() + size_t(y) * width * 4);
   std::string bytes;
-  return encode(width, height, rows.data(), &bytes) && writeFileAtomically(path, bytes);
+  if (!encode(width, height, rows.data(), &bytes)) return fail("the picture could not be encoded");
+  return writeFileAtomically(path, bytes, why);
 }
 
 }  // namespace png

@@ -23,13 +23,18 @@ int wholeUnits(float v) {
 
 uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
-// A plain file name: saving never reaches outside the writable directory, never replaces
-// the settings store, and a name holds no control characters.
-bool isPlainFileName(const std::string& name) {
-  if (name.empty() || name == "." || name == ".." || Settings::isStoreFileName(name)) return false;
-  for (unsigned char c : name)
-    if (c == '/' || c < 0x20 || c == 0x7f) return false;
-  return true;
+// Which rule refuses a name, or nothing for a plain file name: saving never reaches outside
+// the writable directory, never replaces the settings store, and a name holds no control
+// characters.
+const char* nameRefusal(const std::string& name) {
+  if (name.empty()) return "the name is empty";
+  if (name == "." || name == "..") return "'.' and '..' are not file names";
+  if (Settings::isStoreFileName(name)) return "the name is kept for the settings store";
+  for (unsigned char c : name) {
+    if (c == '/') return "the name holds a '/'";
+    if (c < 0x20 || c == 0x7f) return "the name holds a control character";
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -64,8 +69,11 @@ void RenderTexture::visit(Node* node, const Rect& clip) {
 bool RenderTexture::saveToFile(const std::string& fileName, SaveCallback callback) {
   std::string dir = Current<Platform>::need().writablePath();
   std::string path = dir.empty() ? fileName : dir + "/" + fileName;
-  bool ok = isPlainFileName(fileName) && png::write(path, image_.width(), image_.height(), image_.topDown());
-  logEvent("saved", fileName + (ok ? " ok" : " failed"));
+  std::string why;
+  const char* refusal = nameRefusal(fileName);
+  if (refusal) why = refusal;
+  bool ok = !refusal && png::write(path, image_.width(), image_.height(), image_.topDown(), &why);
+  logEvent("saved", fileName + (ok ? " ok" : " failed: " + why));
   if (callback) {
     RefPtr<RenderTexture> self(this);
     Current<Director>::need().performOnEngineThread(

@@ -42,9 +42,10 @@ class RenderTexture : public Node {
 
   // Writes the pixels now as an 8-bit RGBA PNG named fileName in the writable directory
   // (a temporary file renamed over the target, so a failure leaves an earlier file whole)
-  // and logs "saved FILE ok" or "saved FILE failed". The callback runs on the engine thread
-  // at the start of the next frame, never inside this call, so it may end the scene that
-  // asked; this target stays alive until then. Returns whether the file was written.
+  // and logs "saved FILE ok" or "saved FILE failed: REASON" (the system's, or the naming rule
+  // that refused the name). The callback runs on the engine thread at the start of the next
+  // frame, never inside this call, so it may end the scene that asked; this target stays
+  // alive until then. Returns whether the file was written.
   bool saveToFile(const std::string& fileName, SaveCallback callback = nullptr);
 
   std::string describe() const override;

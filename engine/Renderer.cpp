@@ -753,9 +753,13 @@ Bitmap Renderer::pictureOfRunningScene() {
   return picture;
 }
 
-bool Renderer::saveRunningScene(const std::string& path) {
+bool Renderer::saveRunningScene(const std::string& path, std::string* why) {
+  if (!Current<Director>::get() || !Current<Director>::need().getRunningScene()) {
+    if (why) *why = "no scene is running";
+    return false;
+  }
   Bitmap picture = pictureOfRunningScene();
-  return !picture.empty() && png::write(path, picture.width(), picture.height(), picture.topDown());
+  return png::write(path, picture.width(), picture.height(), picture.topDown(), why);
 }
 
 }  // namespace engine

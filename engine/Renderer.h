@@ -105,8 +105,9 @@ class Renderer {
 
   // The running scene as the window shows it, over opaque black; empty when nothing runs.
   static Bitmap pictureOfRunningScene();
-  // Saves that picture as a PNG file (any path); false when nothing runs or writing failed.
-  static bool saveRunningScene(const std::string& path);
+  // Saves that picture as a PNG file (any path); false when nothing runs or writing failed,
+  // with *why (if given) saying which.
+  static bool saveRunningScene(const std::string& path, std::string* why = nullptr);
 
  private:
   void drawSelf(Node* node, const Affine& nodeToTarget);

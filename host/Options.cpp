@@ -12,7 +12,9 @@ const char* const kUsage =
     "  --data DIR     the writable directory (default: a fresh temporary one)\n"
     "  --script FILE  the script of inputs (default: standard input)\n"
     "  --seed N       seeds both random sources, for a replayable run\n"
-    "  -h, --help     prints this and leaves\n";
+    "  -h, --help     prints this and leaves\n"
+    "exit status: 0 when the script ran, 1 when the JVM or a temporary directory could not be had,\n"
+    "2 for a bad option or script, 3 when a shot failed (its line says why; the script goes on)\n";
 
 namespace {
 

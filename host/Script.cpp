@@ -1,5 +1,7 @@
 #include "host/Script.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -10,6 +12,7 @@
 #include <sstream>
 
 #include "engine/Application.h"
+#include "engine/AtomicFile.h"
 #include "engine/Engine.h"
 #include "engine/Renderer.h"
 #include "engine/Settings.h"
@@ -102,23 +105,25 @@ std::string trimmed(const std::string& line) {
   return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
 }
 
-// A shot replaces only a regular file (not a device node, a directory or a link), and never the
-// settings store, its previous copy or what was set aside of them.
-bool mayReplaceWithShot(const std::string& path, const std::string& writableDir) {
+// Why a shot may not replace what is at the path, or nothing: it replaces only a regular file
+// (not a device node, a directory or a link), and never the settings store, its previous copy
+// or what was set aside of them.
+std::string shotRefusal(const std::string& path, const std::string& writableDir) {
   namespace fs = std::filesystem;
-  std::error_code error;
-  fs::file_status status = fs::symlink_status(path, error);
-  if (fs::exists(status) && !fs::is_regular_file(status)) return false;
+  struct stat st {};
+  const bool exists = ::lstat(path.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) return engine::notRegularFile(st.st_mode);
   std::error_code a, b;
   const fs::path target = fs::weakly_canonical(path, a);
   if (!a && target.parent_path() == fs::weakly_canonical(writableDir, b) && !b &&
       engine::Settings::isStoreFileName(target.filename().string()))
-    return false;
+    return "the name is kept for the settings store";
   // Another name of the store or its copy (a hard link) is refused too.
   for (const char* name : {engine::Settings::kFileName, engine::Settings::kPreviousFileName}) {
-    if (fs::exists(status) && fs::equivalent(path, fs::path(writableDir) / name, a)) return false;
+    if (exists && fs::equivalent(path, fs::path(writableDir) / name, a))
+      return "the file is another name of the settings store";
   }
-  return true;
+  return "";
 }
 
 }  // namespace
@@ -394,11 +399,12 @@ void Script::runCommand(const Command& c) {
       break;
     case Kind::Shot: {
       // A PNG of what the window shows now, at the path given.
-      bool ok = mayReplaceWithShot(c.key, eng.platform().writablePath()) &&
-                engine::Renderer::saveRunningScene(c.key);
+      std::string why = shotRefusal(c.key, eng.platform().writablePath());
+      bool ok = why.empty() && engine::Renderer::saveRunningScene(c.key, &why);
+      shotFailed_ = shotFailed_ || !ok;
       char stamp[32];
       std::snprintf(stamp, sizeof stamp, "t=%.3f", engine::toSeconds(eng.director().now()));
-      out_ << stamp << " shot " << c.key << (ok ? " ok" : " failed") << std::endl;
+      out_ << stamp << " shot " << c.key << (ok ? " ok" : " failed: " + why) << std::endl;
       break;
     }
     case Kind::Quit:

@@ -46,6 +46,8 @@ class Script {
   const std::string& error() const { return error_; }
   bool launched() const { return launched_; }
   bool quit() const { return quit_; }
+  // Whether a shot of any run so far failed (each says why on its line; the run goes on).
+  bool shotFailed() const { return shotFailed_; }
 
   // The window point of a design point (1136 x 640 units, x designScale).
   static engine::Vec2 designToWindow(engine::Vec2 design);
@@ -113,6 +115,7 @@ class Script {
   std::string error_;
   bool launched_ = false;
   bool quit_ = false;
+  bool shotFailed_ = false;
   bool printing_ = false;
   // Set by a load that succeeded, until its run.
   bool loaded_ = false;

@@ -104,5 +104,5 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::remove_all(freshDir, ec);
   }
-  return 0;
+  return script.shotFailed() ? 3 : 0;
 }

@@ -316,11 +316,16 @@ TEST_F(RenderTextureTest, AFailedSaveReportsFailureAndLeavesTheEarlierFileWhole)
   }
   EXPECT_EQ(readFile(path), earlier);
   EXPECT_EQ(filesIn(writableDir), (std::set<std::string>{"keep.png"}));
-  EXPECT_EQ(events("saved"), (std::vector<std::string>{"keep.png ok", "keep.png failed"}));
+  EXPECT_EQ(events("saved"), (std::vector<std::string>{"keep.png ok", "keep.png failed: File too large"}));
 
-  // Names that would leave the writable directory are refused.
+  // Names that would leave the writable directory are refused, saying which rule refused them.
+  clearLog();
   for (const char* name : {"../out.png", "sub/out.png", "", ".."}) EXPECT_FALSE(rt->saveToFile(name)) << name;
   EXPECT_FALSE(std::filesystem::exists(writableDir + "/../out.png"));
+  EXPECT_EQ(events("saved"),
+            (std::vector<std::string>{
+                "../out.png failed: the name holds a '/'", "sub/out.png failed: the name holds a '/'",
+                " failed: the name is empty", ".. failed: '.' and '..' are not file names"}));
 
   // A writable directory that is a plain file.
   std::string blocker = writableDir + "/blocker";
@@ -330,7 +335,7 @@ TEST_F(RenderTextureTest, AFailedSaveReportsFailureAndLeavesTheEarlierFileWhole)
   std::vector<std::pair<bool, std::string>> calls;
   EXPECT_FALSE(RenderTexture::create(4, 4)->saveToFile(
       "screeshot.png", [&](bool ok, const std::string& p) { calls.emplace_back(ok, p); }));
-  EXPECT_EQ(events("saved"), std::vector<std::string>{"screeshot.png failed"});
+  EXPECT_EQ(events("saved"), std::vector<std::string>{"screeshot.png failed: Not a directory"});
   frame();
   EXPECT_EQ(calls, (std::vector<std::pair<bool, std::string>>{{false, blocker + "/screeshot.png"}}));
   EXPECT_EQ(readFile(blocker), "left alone");
@@ -340,11 +345,21 @@ TEST_F(RenderTextureTest, TheSettingsStoreAndNamesWithControlCharactersAreNeverS
   eng().settings().setInt("Level", 3);
   const std::string store = readFile(writableDir + "/UserDefault.store");
   RenderTexture* rt = RenderTexture::create(4, 3);
-  for (const std::string& name :
-       {std::string("UserDefault.store"), std::string("UserDefault.store.previous"),
-        std::string("UserDefault.store.unreadable"), std::string("a\nb.png"), std::string("tab\t.png"),
-        std::string("del\x7f.png"), std::string("nul\0.png", 8)}) {
+  const std::string kept = "the name is kept for the settings store";
+  const std::string control = "the name holds a control character";
+  const std::pair<std::string, std::string> cases[] = {
+      {"UserDefault.store", kept},
+      {"UserDefault.store.previous", kept},
+      {"UserDefault.store.unreadable", kept},
+      {"a\nb.png", control},
+      {"tab\t.png", control},
+      {"del\x7f.png", control},
+      {std::string("nul\0.png", 8), control},
+  };
+  for (const auto& [name, why] : cases) {
+    clearLog();
     EXPECT_FALSE(rt->saveToFile(name)) << name;
+    EXPECT_EQ(events("saved"), std::vector<std::string>{name + " failed: " + why});
   }
   EXPECT_EQ(readFile(writableDir + "/UserDefault.store"), store);
   EXPECT_EQ(filesIn(writableDir), (std::set<std::string>{"UserDefault.store"}));

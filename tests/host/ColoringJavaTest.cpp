@@ -56,7 +56,7 @@ TEST_F(ColoringJavaTest, TheGalleryIsAskedOnlyForAPictureThatWasWritten) {
     tapNode(book->saveButton);
   }
   frame();
-  EXPECT_EQ(events("saved").back(), "screeshot.png failed");
+  EXPECT_EQ(events("saved").back(), "screeshot.png failed: File too large");
   EXPECT_TRUE(JavaHost::calls().empty());
 
   tapNode(book->saveButton);

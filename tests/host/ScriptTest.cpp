@@ -202,17 +202,24 @@ TEST_F(ScriptTest, AShotReplacesOnlyARegularFileAndNeverTheSettingsStoreOrWhatWa
   const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::filesystem::create_symlink(writableDir + "/picture.png", writableDir + "/link.png");
   std::filesystem::create_directory(writableDir + "/folder.png");
+  std::filesystem::create_hard_link(store, writableDir + "/store.png");
   out.str("");
-  ASSERT_TRUE(run("shot /dev/null\nshot " + store + "\nshot " + writableDir +
-                  "/./UserDefault.store.previous\nshot " + writableDir + "/link.png\nshot " + writableDir +
-                  "/folder.png\nshot " + writableDir + "/UserDefault.store.unreadable\nshot " + writableDir +
-                  "/picture.png"));
-  EXPECT_EQ(outputLines(), (Strings{"t=0.000 shot /dev/null failed", "t=0.000 shot " + store + " failed",
-                                    "t=0.000 shot " + writableDir + "/./UserDefault.store.previous failed",
-                                    "t=0.000 shot " + writableDir + "/link.png failed",
-                                    "t=0.000 shot " + writableDir + "/folder.png failed",
-                                    "t=0.000 shot " + writableDir + "/UserDefault.store.unreadable failed",
-                                    "t=0.000 shot " + writableDir + "/picture.png ok"}));
+  ASSERT_TRUE(run("shot /dev/null\nshot " + store + "\nshot " + writableDir + "/store.png\nshot " +
+                  writableDir + "/./UserDefault.store.previous\nshot " + writableDir + "/link.png\nshot " +
+                  writableDir + "/folder.png\nshot " + writableDir + "/UserDefault.store.unreadable\nshot " +
+                  writableDir + "/picture.png"));
+  const std::string kept = " failed: the name is kept for the settings store";
+  EXPECT_EQ(
+      outputLines(),
+      (Strings{
+          "t=0.000 shot /dev/null failed: not a regular file (a device)", "t=0.000 shot " + store + kept,
+          "t=0.000 shot " + writableDir + "/store.png failed: the file is another name of the settings store",
+          "t=0.000 shot " + writableDir + "/./UserDefault.store.previous" + kept,
+          "t=0.000 shot " + writableDir + "/link.png failed: not a regular file (a link)",
+          "t=0.000 shot " + writableDir + "/folder.png failed: not a regular file (a directory)",
+          "t=0.000 shot " + writableDir + "/UserDefault.store.unreadable" + kept,
+          "t=0.000 shot " + writableDir + "/picture.png ok"}));
+  EXPECT_TRUE(script->shotFailed());
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
   EXPECT_TRUE(std::filesystem::is_symlink(writableDir + "/link.png"));
   std::ifstream again(store, std::ios::binary);

@@ -107,7 +107,7 @@ TEST_F(ColoringSaveTest, AFailedSaveLeavesTheEarlierPictureWholeAndTheBookWorkin
     FileSizeLimit limit(64);
     tapNode(book->saveButton);
   }
-  EXPECT_EQ(events("saved"), (Strings{"screeshot.png ok", "screeshot.png failed"}));
+  EXPECT_EQ(events("saved"), (Strings{"screeshot.png ok", "screeshot.png failed: File too large"}));
   EXPECT_EQ(readBytes(savedPath()), earlier);
   EXPECT_FALSE(book->saveInFlight);
   for (Sprite* control : controls(book)) EXPECT_TRUE(control->isVisible()) << control->getFile();
