@@ -282,16 +282,21 @@ void Script::run() {
   }
   bool hasLaunch = std::any_of(commands_.begin(), commands_.end(),
                                [](const Command& c) { return c.kind == Kind::Launch; });
-  if (!launched_ && !hasLaunch) {
+  if (!launched_ && !hasLaunch && !stopped()) {
     Command launch;
     runCommand(launch);
   }
   std::vector<Command> commands = std::move(commands_);
   commands_.clear();
   for (const Command& c : commands) {
-    if (quit_ || engine::director().hasEnded()) break;
+    if (stopped() || engine::director().hasEnded()) break;
     runCommand(c);
   }
+}
+
+bool Script::stopped() {
+  if (!quit_ && hooks_.stopRequested && hooks_.stopRequested()) quit_ = true;
+  return quit_;
 }
 
 bool Script::execute(const std::string& text, const std::string& source) {
@@ -414,13 +419,14 @@ void Script::runCommand(const Command& c) {
 }
 
 void Script::frames(long count) {
-  for (long i = 0; i < count && !engine::director().hasEnded(); ++i) engine::director().mainLoop();
+  for (long i = 0; i < count && !engine::director().hasEnded() && !stopped(); ++i)
+    engine::director().mainLoop();
 }
 
 void Script::waitSeconds(double seconds) {
   engine::Director& director = engine::director();
   engine::Micros until = director.now() + engine::toMicros(seconds);
-  while (director.now() < until) {
+  while (director.now() < until && !stopped()) {
     engine::Micros before = director.now();
     director.mainLoop();
     // A stopped or ended loop does not move the clock (the first frame after a start does

@@ -13,13 +13,15 @@
 
 namespace host {
 
-// What the script reaches beyond the engine: the glue's launch, the Java side's answers and
-// the app's shared globals. The host binds them to the app; tests may bind their own.
+// What the script reaches beyond the engine: the glue's launch, the Java side's answers, the
+// app's shared globals, and whether the program was asked to stop (asked between frames). The
+// host binds them to the app; tests may bind their own.
 struct ScriptHooks {
   std::function<void()> launch;
   std::function<void()> holdJava;
   std::function<void()> releaseJava;
   std::map<std::string, int*> globals;
+  std::function<bool()> stopRequested;
 };
 
 // The host's script of inputs: one command a line, "#" starts a comment. The whole text is
@@ -37,8 +39,8 @@ class Script {
   // "source" names the text in messages (the file name).
   bool load(const std::string& text, const std::string& source = "script");
   // Runs what the last load kept (nothing after a failed load): the launch comes first when
-  // none of the commands is one and the app has not been launched yet. Stops early at quit
-  // or when the app has ended itself.
+  // none of the commands is one and the app has not been launched yet. Stops early at quit,
+  // when the app has ended itself, or between frames when a stop is requested.
   void run();
   // load() and run() in one.
   bool execute(const std::string& text, const std::string& source = "script");
@@ -103,6 +105,8 @@ class Script {
  private:
   bool parseLine(const std::vector<std::string>& words, Command* command, std::string* why) const;
   void runCommand(const Command& command);
+  // A quit line ran or a stop was requested; a request counts as a quit from then on.
+  bool stopped();
   void frames(long count);
   void waitSeconds(double seconds);
   void touch(engine::TouchPhase phase, const Point& p, int id);

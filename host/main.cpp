@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -44,6 +45,27 @@ bool readScript(const std::string& file, std::string* text, std::string* why) {
   return read == engine::FileRead::Read;
 }
 
+// The signal that asked the run to stop, or 0. The handler only sets it: the script stops
+// between frames and the normal clean-up runs.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void askToStop(int number) { stopSignal = number; }
+
+void stopOnSignals() {
+  for (int number : {SIGTERM, SIGINT}) {
+    struct sigaction action {};
+    sigaction(number, nullptr, &action);
+    // One ignored by whoever started the host (nohup, a background job) stays ignored.
+    if (action.sa_handler == SIG_IGN) continue;
+    action = {};
+    action.sa_handler = askToStop;
+    sigemptyset(&action.sa_mask);
+    // A second one ends the host at once, should the first not be heard.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    sigaction(number, &action, nullptr);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,16 +85,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   // The whole script is checked first, so a bad line stops the run before anything happens.
-  host::Script script(host::appHooks(), std::cout);
+  host::ScriptHooks hooks = host::appHooks();
+  hooks.stopRequested = [] { return stopSignal != 0; };
+  host::Script script(hooks, std::cout);
   if (!script.load(text, options.scriptFile.empty() ? "stdin" : options.scriptFile)) {
     std::cerr << "playroom: " << script.error() << "\n";
     return 2;
   }
 
-  if (!host::JavaHost::start(hostJar(), {}, nullptr, &error)) {
+  // The JVM leaves SIGTERM and SIGINT to the host, which cleans up before it goes.
+  if (!host::JavaHost::start(hostJar(), {"-Xrs"}, nullptr, &error)) {
     std::cerr << "playroom: " << error << "\n";
     return 1;
   }
+  stopOnSignals();
   // A run without --data does not touch the user's files: it gets a fresh directory.
   std::string freshDir;
   if (options.dataDir.empty()) {
@@ -103,6 +129,11 @@ int main(int argc, char** argv) {
   if (!freshDir.empty()) {
     std::error_code ec;
     fs::remove_all(freshDir, ec);
+  }
+  // Ended as the signal would have ended it, so that whoever sent it sees that.
+  if (stopSignal) {
+    std::signal(stopSignal, SIG_DFL);
+    std::raise(stopSignal);
   }
   return script.shotFailed() ? 3 : 0;
 }

@@ -272,7 +272,7 @@ TEST_F(ScriptTest, WaitAdvancesTheClockExactlyAndNotWhileInTheBackground) {
   EXPECT_EQ(eng().director().now(), engine::toMicros(2.55));
 }
 
-TEST_F(ScriptTest, TheRunStopsAtQuitOrWhenTheAppEnds) {
+TEST_F(ScriptTest, TheRunStopsAtQuitWhenTheAppEndsOrBetweenFramesWhenAStopIsRequested) {
   ASSERT_TRUE(run("launch\nframes 1\nquit\ntap 1 1"));
   EXPECT_TRUE(script->quit());
   EXPECT_TRUE(events("touch").empty());
@@ -282,6 +282,15 @@ TEST_F(ScriptTest, TheRunStopsAtQuitOrWhenTheAppEnds) {
   ASSERT_TRUE(run("launch\nframes 1\nback\ntap 1 1\nset after int 1"));
   EXPECT_TRUE(eng().director().hasEnded());
   EXPECT_TRUE(events("touch").empty());
+  EXPECT_FALSE(settings().has("after"));
+
+  // Asked in the middle of a long wait: the frame under way ends, and nothing after it runs.
+  script.reset();
+  restartEngine(window);
+  hooks.stopRequested = [this] { return eng().director().frameCount() >= 10; };
+  ASSERT_TRUE(run("launch\nwait 100\nset after int 1"));
+  EXPECT_TRUE(script->quit());
+  EXPECT_EQ(eng().director().frameCount(), 10u);
   EXPECT_FALSE(settings().has("after"));
 }
 
