@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kGames = {"molehole", "sorting", "pictures", "music", "devices"};
+// The game folders, as the top CMakeLists.txt lists them.
+std::vector<std::string> gameFolders() {
+  std::istringstream list(PLAYROOM_GAMES);
+  return {std::istream_iterator<std::string>(list), std::istream_iterator<std::string>()};
+}
 
 // The folders each source folder may include from: its own and the layers below it.
 std::map<std::string, std::set<std::string>> mayInclude() {
@@ -22,7 +28,7 @@ std::map<std::string, std::set<std::string>> mayInclude() {
   rules["engine"] = {"engine"};
   rules["frame"] = {"engine", "frame"};
   std::set<std::string> belowApp = {"engine", "frame", "app"};
-  for (const std::string& game : kGames) {
+  for (const std::string& game : gameFolders()) {
     rules[game] = {"engine", "frame", game};
     belowApp.insert(game);
   }
