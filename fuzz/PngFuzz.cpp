@@ -1,10 +1,10 @@
 // A picture file as the texture cache reads it: read whole, at a size within the limit with
 // every pixel there, or refused; never a crash or a huge allocation.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -13,23 +13,20 @@
 
 namespace {
 
-const std::string& scratchFile() {
-  static const std::string path = [] {
-    const char* dir = std::getenv("TMPDIR");
-    return std::string(dir && *dir ? dir : "/tmp") + "/playroom-fuzz-png-" + std::to_string(getpid()) +
-           ".png";
-  }();
-  return path;
+// The reader takes a path; a file in memory gives it one that no run, not even one a crash or
+// a timeout ends, leaves behind.
+int scratchFile() {
+  static const int fd = memfd_create("playroom-fuzz-png", 0);
+  if (fd < 0) std::abort();
+  return fd;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string& path = scratchFile();
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return 0;
-  std::fwrite(data, 1, size, file);
-  std::fclose(file);
+  const int fd = scratchFile();
+  if (ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size)) std::abort();
+  const std::string path = "/proc/self/fd/" + std::to_string(fd);
   int width = -1, height = -1;
   std::vector<uint8_t> rgba;
   if (engine::png::read(path, &width, &height, &rgba)) {
