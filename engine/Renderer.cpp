@@ -754,11 +754,11 @@ Bitmap Renderer::pictureOfRunningScene() {
 }
 
 bool Renderer::saveRunningScene(const std::string& path, std::string* why) {
-  if (!Current<Director>::get() || !Current<Director>::need().getRunningScene()) {
+  Bitmap picture = pictureOfRunningScene();
+  if (picture.empty()) {
     if (why) *why = "no scene is running";
     return false;
   }
-  Bitmap picture = pictureOfRunningScene();
   return png::write(path, picture.width(), picture.height(), picture.topDown(), why);
 }
 
